@@ -1,0 +1,55 @@
+#include <algorithm>
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include "platform/ui/SkinArt.h"
+
+namespace {
+
+constexpr int kSmallestPixelSize = 8;
+
+bool HasCjk(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
+
+QFont CaptionFont(const QString& text, int pixelSize, bool bold)
+{
+    QFont font;
+    // "Arial" is served by Liberation Sans; it has no Chinese glyphs.
+    if (HasCjk(text))
+        font.setFamilies({"WenQuanYi Micro Hei", "Liberation Sans"});
+    else
+        font.setFamilies({"Liberation Sans", "WenQuanYi Micro Hei"});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+}  // namespace
+
+QColor SkinColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+QColor SkinMix(const QColor& from, const QColor& to, double amount)
+{
+    const auto blend = [amount](int a, int b) { return static_cast<int>(a + (b - a) * amount + 0.5); };
+    return QColor(blend(from.red(), to.red()), blend(from.green(), to.green()), blend(from.blue(), to.blue()));
+}
+
+void DrawSkinCaption(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
+                     int pixelSize, bool bold, Qt::Alignment align)
+{
+    if (text.isEmpty())
+        return;
+    QFont font = CaptionFont(text, pixelSize, bold);
+    while (font.pixelSize() > kSmallestPixelSize && QFontMetricsF(font).horizontalAdvance(text) > box.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(box, align | Qt::TextSingleLine, text);
+    painter.restore();
+}
