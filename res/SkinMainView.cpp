@@ -17,7 +17,7 @@ constexpr Size kViewBackground{1248, 684};
 constexpr Size kChannelButton{84, 28};
 constexpr Size kSpeakerButton{56, 26};
 constexpr Size kStripButton{56, 22};  // mute, polarity, curve
-constexpr Size kMixButton{44, 20};
+constexpr Size kMixButton{52, 20};
 constexpr Size kStepButton{24, 18};
 constexpr Size kPositionButton{28, 22};
 constexpr Size kUnitButton{52, 22};

@@ -24,7 +24,7 @@ enum class SkinKind : BYTE {
 
 enum class SkinState : BYTE { Normal, Hover, Pressed };
 
-// A drawn sign on a button face instead of, or beside, its caption.
+// A sign drawn on a button face in place of a caption.
 enum class SkinGlyph : BYTE { None, ArrowUp, ArrowDown, Dot };
 
 struct SkinLook {

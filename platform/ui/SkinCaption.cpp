@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include "platform/ui/FontResolve.h"
 #include "platform/ui/SkinArt.h"
 
 namespace {
@@ -16,12 +17,10 @@ bool HasCjk(const QString& text)
 
 QFont CaptionFont(const QString& text, int pixelSize, bool bold)
 {
+    // Chinese captions take the CJK face first, so their digits match the glyphs.
     QFont font;
-    // "Arial" is served by Liberation Sans; it has no Chinese glyphs.
-    if (HasCjk(text))
-        font.setFamilies({"WenQuanYi Micro Hei", "Liberation Sans"});
-    else
-        font.setFamilies({"Liberation Sans", "WenQuanYi Micro Hei"});
+    font.setFamilies(HasCjk(text) ? FontFamiliesForFace("", FF_SWISS, GB2312_CHARSET)
+                                  : FontFamiliesForFace("Arial", FF_SWISS, ANSI_CHARSET));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "platform/ui/SkinLibrary.h"
+#include "tests/platform/ui/TestApplication.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ QImage ContactSheet(const std::vector<Tile>& tiles)
 
 TEST(SkinContactSheet, IsWrittenForEachLanguage)
 {
+    EnsureTestApplication();
     const QString folder = QStringLiteral(DSP_ARTIFACT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
     for (bool chinese : {false, true}) {

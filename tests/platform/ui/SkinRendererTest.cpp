@@ -4,13 +4,18 @@
 
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SkinRenderer.h"
+#include "tests/platform/ui/TestApplication.h"
 
 namespace {
 
 // Sets the language the skins see for one test and puts English back after.
 class SkinLanguage : public testing::Test {
 protected:
-    void SetUp() override { SetSkinLanguageSource([this] { return chinese_; }); }
+    void SetUp() override
+    {
+        EnsureTestApplication();
+        SetSkinLanguageSource([this] { return chinese_; });
+    }
     void TearDown() override { SetSkinLanguageSource({}); }
     bool chinese_ = false;
 };
@@ -70,6 +75,7 @@ TEST_F(SkinLanguage, PicturesAreKeptUntilTheLanguageChanges)
 // as a pink halo around the knob.
 TEST(SkinRenderer, ThumbsAreKeyedAtTheirCornersWithoutFringe)
 {
+    EnsureTestApplication();
     const QRgb key = qRgb(GetRValue(kSkinThumbKey), GetGValue(kSkinThumbKey), GetBValue(kSkinThumbKey));
     for (int id : {280, 282, 358}) {
         const QImage thumb = LoadSkinBitmap(id);
@@ -89,6 +95,7 @@ TEST(SkinRenderer, ThumbsAreKeyedAtTheirCornersWithoutFringe)
 
 TEST(SkinRenderer, UnknownIdsLoadNothing)
 {
+    EnsureTestApplication();  // cursors need it
     EXPECT_TRUE(LoadSkinBitmap(309).isNull());
     EXPECT_TRUE(LoadSkinBitmap(-284).isNull());
     EXPECT_TRUE(LoadSkinIcon(284).isNull());  // a bitmap, not an icon
