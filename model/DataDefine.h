@@ -10,6 +10,7 @@
 #include "model/HexReaderState.h"
 #include "model/SessionFlags.h"
 #include "model/SharedStrings.h"
+#include "model/DefaultPassword.h"
 #include "model/DrawingResources.h"
 #include "model/LinkState.h"
 #include "model/NumberText.h"

@@ -1,5 +1,6 @@
 #include "model/LinkState.h"
 
+CCriticalSection g_linkLock;
 std::atomic<LinkMode> g_linkMode{LINK_USB};
 
 std::array<std::atomic<BYTE>, kLinkFlagCount> g_linkFlags{};

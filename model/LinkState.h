@@ -1,12 +1,16 @@
 #pragma once
-// State shared by the link's threads: the transport in use, the parser's flag
-// bytes and the performance-counter frequency.
+// State shared by the link's threads: the lock of the send queue, the
+// transport in use, the parser's flag bytes and the performance-counter frequency.
 
 #include <array>
 #include <atomic>
 
+#include "platform/core/CCriticalSection.h"
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
+
+// Held by the worker for a whole exchange and by everyone who queues records.
+extern CCriticalSection g_linkLock;
 
 enum LinkMode : int { LINK_USB = 0, LINK_WIFI = 1, LINK_COM = 2 };
 extern std::atomic<LinkMode> g_linkMode;
