@@ -36,30 +36,80 @@ double PeakDb(double f0, double gain, double octaves, double hz)
     return Db(Biquad(b, den, hz));
 }
 
-// Second-order high-pass or low-pass of quality q.
-double PassDb(bool highPass, double f0, double q, double hz)
+// Every crossover section is the bilinear transform, prewarped at the design
+// frequency, of an analogue prototype; evaluate the prototypes directly.
+struct Prototype {
+    double k[4];  // section coefficients; K0 is first order for odd slopes
+    double divisor;
+};
+const Prototype kLinkwitzRiley[7] = {
+    {{1.0}, 1},
+    {{1.0, 0.70422535211}, 1},
+    {{0.70422535211, 0.70422535211}, 1},
+    {{1.0, 0.62, 0.62}, 1},
+    {{1.0, 0.5, 0.5}, 1},
+    {{1.0, 0.453134315, 0.92592592593, 0.453134315}, 1},
+    {{0.92592592593, 0.373134315, 0.92592592593, 0.373134315}, 1},
+};
+const Prototype kButterworth[7] = {
+    {{0.70422535}, 1},
+    {{1.0, 0.5}, 1},
+    {{0.92592593, 0.38167939}, 1},
+    {{1.0, 0.8064616129, 0.3086417953}, 1},
+    {{0.96153846, 0.70422535211, 0.2590673575}, 1},
+    {{1.0, 0.90909090909, 0.625, 0.2222222222}, 1},
+    {{0.98039216, 0.83333333, 0.55555556, 0.1953125}, 1},
+};
+const Prototype kBesselHighPass[7] = {
+    {{0.70422535}, 1.2683112435},
+    {{0.756, 0.72463768}, 1.2854981442},
+    {{0.96153846, 0.61728395}, 1.5006420029},
+    {{0.6656, 0.8928571428, 0.54347826}, 1.3854981442},
+    {{0.980392156, 0.819672131, 0.490196}, 1.5554981442},
+    {{0.5937, 0.943396226415, 0.757575757576, 0.4424778761}, 1.5554981442},
+    {{0.98039216, 0.89285714, 0.70422535, 0.40650406}, 1.679120141},
+};
+struct BesselLowPass {
+    double b1[4], b0[4];
+    double divisor;
+};
+const BesselLowPass kBesselLowPass[7] = {
+    {{1.0}, {0.3333333333}, 1.3616541287},
+    {{0.5693712514, 0.430628846}, {0.154812441, 0}, 1.75567236868},
+    {{0.369, 0.6278294896}, {0.087858766, 0.109408}, 2.1139176749},
+    {{0.6656, 1.1402, 0.6216}, {0, 0.4128, 0.3245}, 1.0},
+    {{1.2217, 0.9686, 0.5131}, {0.3887, 0.3505, 0.2756}, 1.0},
+    {{0.5937, 1.0944, 0.8304, 0.4332}, {0, 0.3395, 0.3011, 0.2381}, 1.0},
+    {{0.117235677, 0.226516664, 0.3067559, 0.3494916166}, {0.02064747, 0.0259273886, 0.0294683265, 0.031272257},
+     3.17961723751},
+};
+
+Complex PrototypeVariable(double designHz, double hz)
 {
-    const double w0 = Omega(f0);
-    const double alpha = std::sin(w0) / (2 * q);
-    const double c = std::cos(w0);
-    const double g = highPass ? (1 + c) / 2 : (1 - c) / 2;
-    const double b[3] = {g, highPass ? -2 * g : 2 * g, g};
-    const double a[3] = {1 + alpha, -2 * c, 1 - alpha};
-    return Db(Biquad(b, a, hz));
+    return Complex(0, std::tan(Omega(hz) / 2) / std::tan(Omega(designHz) / 2));
 }
 
-// First-order high-pass s / (s + wc) under the bilinear transform with prewarping.
-double FirstOrderHighPassDb(double fc, double hz)
+double CrossoverDb(int type, int family, int slope, double freq, double hz)
 {
-    const double s = std::tan(Omega(hz) / 2) / std::tan(Omega(fc) / 2);
-    return Db(Complex(0, s) / Complex(1, s));
-}
-
-// Analogue low-pass 1 / (B0 s^2 + B1 s + 1) at the prewarped frequency.
-double AnalogueLowPassDb(double b1, double b0, double fc, double hz)
-{
-    const Complex s(0, std::tan(Omega(hz) / 2) / std::tan(Omega(fc) / 2));
-    return Db(1.0 / (b0 * s * s + b1 * s + 1.0));
+    Complex h = 1.0;
+    if (family == XOVER_BESSEL && type == FILTER_LPF) {
+        const BesselLowPass& p = kBesselLowPass[slope];
+        const Complex s = PrototypeVariable(freq / p.divisor, hz);
+        for (int i = 0; i < 4; ++i)
+            if (p.b1[i] != 0) h *= 1.0 / (p.b0[i] * s * s + p.b1[i] * s + 1.0);
+        return Db(h);
+    }
+    const Prototype& p = family == XOVER_LINKWITZ_RILEY ? kLinkwitzRiley[slope]
+                         : family == XOVER_BUTTERWORTH  ? kButterworth[slope]
+                                                        : kBesselHighPass[slope];
+    const Complex s = PrototypeVariable(freq / p.divisor, hz);
+    const bool highPass = type == FILTER_HPF;
+    for (int i = 0; i < 4; ++i) {
+        const double k = p.k[i];
+        if (i == 0 && slope % 2 == 1) h *= highPass ? s / (s + k) : 1.0 / (1.0 + k * s);
+        else if (k != 0) h *= (highPass ? s * s : 1.0) / (s * s + 2 * k * s + 1.0);
+    }
+    return Db(h);
 }
 
 std::vector<double> Curve(const SectionChain& chain)
@@ -86,49 +136,28 @@ TEST(FilterDesign, ZeroGainPeakIsFlat)
     for (double v : Curve(PeakChain(1000, 0.0, 0.5))) EXPECT_EQ(v, 0.0);
 }
 
-TEST(FilterDesign, LinkwitzRiley24IsTwoEqualSectionsNearMinus6AtItsFrequency)
+TEST(FilterDesign, EveryCrossoverFollowsItsPrototypes)
 {
-    const auto hp = Curve(CrossoverChain(FILTER_HPF, XOVER_LINKWITZ_RILEY, 2, 1000));
-    const auto lp = Curve(CrossoverChain(FILTER_LPF, XOVER_LINKWITZ_RILEY, 2, 1000));
-    const double q = 1 / (2 * 0.70422535211);
-    EXPECT_NEAR(hp[136], -6.0, 0.1);
-    EXPECT_NEAR(lp[136], -6.0, 0.1);
-    for (int k : kProbes) {
-        const double hz = g_freqTable[k + 1];
-        EXPECT_NEAR(hp[k], 2 * PassDb(true, 1000, q, hz), 1e-4) << k;
-        EXPECT_NEAR(lp[k], 2 * PassDb(false, 1000, q, hz), 1e-4) << k;
+    for (int type : {FILTER_HPF, FILTER_LPF}) {
+        for (int family : {XOVER_LINKWITZ_RILEY, XOVER_BESSEL, XOVER_BUTTERWORTH}) {
+            for (int slope = 0; slope < 7; ++slope) {
+                for (int freq : {80, 1000, 9000}) {
+                    const auto r = Curve(CrossoverChain(type, family, slope, freq));
+                    for (int k : kProbes) {
+                        const double want = CrossoverDb(type, family, slope, freq, g_freqTable[k + 1]);
+                        EXPECT_NEAR(r[k], want, 1e-4 + 1e-6 * std::abs(want))
+                            << type << " family " << family << " slope " << slope << " at " << freq << " index " << k;
+                    }
+                }
+            }
+        }
     }
 }
 
-TEST(FilterDesign, OddSlopesStartWithAFirstOrderSection)
+TEST(FilterDesign, LinkwitzRiley24IsNearMinus6AtItsFrequency)
 {
-    // Butterworth 18 dB/Oct: first order, then one section of Q = 1.
-    const auto r = Curve(CrossoverChain(FILTER_HPF, XOVER_BUTTERWORTH, 1, 500));
-    for (int k : kProbes) {
-        const double hz = g_freqTable[k + 1];
-        EXPECT_NEAR(r[k], FirstOrderHighPassDb(500, hz) + PassDb(true, 500, 1.0, hz), 1e-4) << k;
-    }
-}
-
-TEST(FilterDesign, BesselLowPassFollowsItsAnaloguePrototypes)
-{
-    const double divisor = 2.1139176749;
-    const auto r = Curve(CrossoverChain(FILTER_LPF, XOVER_BESSEL, 2, 3000));
-    for (int k : kProbes) {
-        const double hz = g_freqTable[k + 1];
-        const double want = AnalogueLowPassDb(0.369, 0.087858766, 3000 / divisor, hz) +
-                            AnalogueLowPassDb(0.6278294896, 0.109408, 3000 / divisor, hz);
-        EXPECT_NEAR(r[k], want, 1e-4) << k;
-    }
-}
-
-TEST(FilterDesign, BesselHighPassDesignsBelowItsFrequency)
-{
-    const auto r = Curve(CrossoverChain(FILTER_HPF, XOVER_BESSEL, 0, 1000));
-    for (int k : kProbes) {
-        const double hz = g_freqTable[k + 1];
-        EXPECT_NEAR(r[k], PassDb(true, 1000 / 1.2683112435, 1 / (2 * 0.70422535), hz), 1e-4) << k;
-    }
+    EXPECT_NEAR(Curve(CrossoverChain(FILTER_HPF, XOVER_LINKWITZ_RILEY, 2, 1000))[136], -6.0, 0.1);
+    EXPECT_NEAR(Curve(CrossoverChain(FILTER_LPF, XOVER_LINKWITZ_RILEY, 2, 1000))[136], -6.0, 0.1);
 }
 
 TEST(FilterDesign, SectionCountsFollowTheSlope)
