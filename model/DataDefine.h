@@ -22,3 +22,4 @@
 #include "model/BlockAddress.h"
 #include "model/SendData.h"
 #include "model/FrameBuilders.h"
+#include "model/NameFields.h"
