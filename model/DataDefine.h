@@ -23,3 +23,6 @@
 #include "model/SendData.h"
 #include "model/FrameBuilders.h"
 #include "model/NameFields.h"
+#include "model/FilterConstants.h"
+#include "model/FilterSlider.h"
+#include "model/Filter.h"

@@ -1,13 +1,7 @@
 #pragma once
-// Kinds, crossover families and slopes of a filter, as the device's band records carry them.
+// Types, crossover families and slopes of a filter, as the device's band records carry them.
 
-enum FilterType {
-    FILTER_PEQ = 0,
-    FILTER_LOW_SHELF = 1,
-    FILTER_HIGH_SHELF = 2,
-    FILTER_HPF = 3,
-    FILTER_LPF = 4,
-};
+#include "model/BlockLayouts.h"  // the FILTER_ types
 
 enum CrossoverFamily {
     XOVER_LINKWITZ_RILEY = 0,
