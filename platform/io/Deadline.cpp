@@ -10,6 +10,15 @@ Deadline Deadline::After(int milliseconds)
     return d;
 }
 
+Deadline Deadline::Sooner(const Deadline& other) const
+{
+    if (m_never)
+        return other;
+    if (other.m_never)
+        return *this;
+    return m_at <= other.m_at ? *this : other;
+}
+
 bool Deadline::Passed() const
 {
     return !m_never && Clock::now() >= m_at;

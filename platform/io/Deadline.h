@@ -12,6 +12,9 @@ public:
     static Deadline After(int milliseconds);
     static Deadline Never() { return Deadline(); }
 
+    // Whichever of the two passes first.
+    Deadline Sooner(const Deadline& other) const;
+
     bool Passed() const;
     // Milliseconds left, rounded up, for poll(); -1 when the deadline never passes.
     int RemainingMs() const;

@@ -30,7 +30,9 @@ IoStatus HidrawDevice::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int ti
 {
     int error = 0;
     const IoStatus status = m_writer.Write(report, HID_REPORT_SIZE, timeoutMs, error);
-    return status == IoStatus::Failed ? Fail(error) : status;
+    if (status == IoStatus::Failed || status == IoStatus::Closed)
+        m_lastError = error;
+    return status;
 }
 
 IoStatus HidrawDevice::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, const IoWakeup* breakOn)

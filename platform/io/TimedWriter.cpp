@@ -1,12 +1,8 @@
 #include "platform/io/TimedWriter.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 
-#include "platform/io/DescriptorWait.h"
+#include "platform/io/DescriptorWrite.h"
 
 namespace {
 
@@ -74,27 +70,8 @@ void TimedWriter::Run()
 // Only the writer thread touches the job while it is in flight.
 void TimedWriter::WriteJob()
 {
-    std::size_t done = 0;
-    while (done < m_job.size()) {
-        const ssize_t n = write(m_fd, m_job.data() + done, m_job.size() - done);
-        if (n >= 0) {
-            done += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN) {
-            const DescriptorWaitResult wait = WaitForDescriptor(m_fd, POLLOUT, Deadline::Never(), {&m_stop});
-            if (wait.kind == DescriptorWaitResult::Ready)
-                continue;
-            m_status = IoStatus::Failed;
-            m_error = wait.kind == DescriptorWaitResult::Failed ? wait.error : ECANCELED;
-            return;
-        }
-        m_status = IoStatus::Failed;
-        m_error = errno;
-        return;
-    }
-    m_status = IoStatus::Done;
-    m_error = 0;
+    const DescriptorWriteResult result =
+        WriteWithin(m_fd, DescriptorKind::File, m_job.data(), m_job.size(), Deadline::Never(), &m_stop);
+    m_status = result.status;
+    m_error = result.error;
 }

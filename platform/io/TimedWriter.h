@@ -20,8 +20,8 @@ public:
     TimedWriter(const TimedWriter&) = delete;
     TimedWriter& operator=(const TimedWriter&) = delete;
 
-    // Done when the whole buffer was taken within the limit; Failed with error
-    // set to errno. TimedOut leaves the write in flight: it finishes later, and
+    // Done when the whole buffer was taken within the limit; Failed or Closed
+    // with error set to errno. TimedOut leaves the write in flight: it finishes later, and
     // the next Write waits for it first, within its own limit.
     IoStatus Write(const void* data, std::size_t size, int timeoutMs, int& error);
 
