@@ -1,16 +1,19 @@
 #include "platform/io/CommPort.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/io/DescriptorWait.h"
 #include "platform/io/DescriptorWrite.h"
+#include "platform/io/HandleWait.h"
 
 namespace {
+
+// The driver queue the COM link asks for, and one read's share of it.
+constexpr std::size_t kInputQueueSize = 10000;
+constexpr std::size_t kReadSize = 4096;
 
 constexpr tcflag_t kLineFlags = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS;
 
@@ -40,6 +43,7 @@ int CommPort::Open(const std::string& path, const CommSettings& settings)
         return error;
     if (tcflush(m_fd.Get(), TCIOFLUSH) != 0)
         return FailOpen("tcflush()", errno);
+    m_input = std::make_unique<InputPump>(m_fd.Get(), kReadSize, kInputQueueSize);
     m_failedCall = "";
     m_lastError = 0;
     return 0;
@@ -47,6 +51,7 @@ int CommPort::Open(const std::string& path, const CommSettings& settings)
 
 void CommPort::Close()
 {
+    m_input.reset();
     m_fd.Reset();
 }
 
@@ -99,8 +104,13 @@ IoStatus CommPort::Fail(int error)
 
 IoStatus CommPort::HungUp()
 {
-    m_lastError = EIO;
+    m_lastError = m_input && m_input->EndError() ? m_input->EndError() : EIO;
     return IoStatus::Closed;
+}
+
+IoStatus CommPort::WaitFailed()
+{
+    return Fail(EINVAL);  // a bad event handle
 }
 
 int CommPort::Purge()
@@ -109,15 +119,19 @@ int CommPort::Purge()
         return m_lastError = EBADF;
     if (tcflush(m_fd.Get(), TCIOFLUSH) != 0)
         return m_lastError = errno;
+    m_input->Clear();
     return 0;
 }
 
 int CommPort::BytesWaiting(DWORD& count) const
 {
-    int waiting = 0;
-    if (ioctl(m_fd.Get(), FIONREAD, &waiting) != 0)
+    if (!IsOpen())
+        return EBADF;
+    // The input thread may not have fetched the newest bytes yet.
+    int inKernel = 0;
+    if (ioctl(m_fd.Get(), FIONREAD, &inKernel) != 0)
         return errno;
-    count = static_cast<DWORD>(waiting);
+    count = static_cast<DWORD>(m_input->Size() + static_cast<std::size_t>(inKernel));
     return 0;
 }
 
@@ -137,62 +151,65 @@ IoStatus CommPort::Write(const void* data, std::size_t size, std::size_t& writte
 }
 
 IoStatus CommPort::Read(void* buffer, std::size_t size, std::size_t& got, int timeoutMs, int intervalMs,
-                        const IoWakeup* breakOn)
+                        std::initializer_list<HANDLE> breakOn)
 {
     got = 0;
     if (!IsOpen())
         return Fail(EBADF);
     auto* bytes = static_cast<unsigned char*>(buffer);
     const Deadline total = Deadline::After(timeoutMs);
-    while (got < size) {
+    const DWORD inputIndex = WAIT_OBJECT_0 + static_cast<DWORD>(breakOn.size());
+    for (;;) {
+        got += m_input->TakeBytes(bytes + got, size - got);
+        if (got == size)
+            return IoStatus::Done;
+        if (m_input->EndError())
+            return HungUp();
+        // The quiet interval runs afresh from the last bytes taken.
         const bool quietEnds = intervalMs > 0 && got > 0;
         const Deadline until = quietEnds ? total.Sooner(Deadline::After(intervalMs)) : total;
-        const DescriptorWaitResult wait = WaitForDescriptor(m_fd.Get(), POLLIN, until, {breakOn});
-        switch (wait.kind) {
-        case DescriptorWaitResult::Woken:
-            return IoStatus::Interrupted;
-        case DescriptorWaitResult::TimedOut:
+        const DWORD wait = WaitForEventsOrInput(breakOn, m_input->InputWaiting(), until);
+        if (wait == WAIT_TIMEOUT)
             return total.Passed() ? IoStatus::TimedOut : IoStatus::Done;
-        case DescriptorWaitResult::Failed:
-            return Fail(wait.error);
-        case DescriptorWaitResult::Ready:
-            break;
-        }
-        const ssize_t n = read(m_fd.Get(), bytes + got, size - got);
-        if (n > 0)
-            got += static_cast<std::size_t>(n);
-        else if (n == 0 || errno == EIO)
-            return HungUp();
-        else if (errno != EAGAIN && errno != EINTR)
-            return Fail(errno);
+        if (wait == WAIT_FAILED)
+            return WaitFailed();
+        if (wait != inputIndex)
+            return IoStatus::Interrupted;
     }
-    return IoStatus::Done;
 }
 
-CommEventResult CommPort::WaitCommEvent(int timeoutMs, std::initializer_list<const IoWakeup*> wakeups)
+CommEventResult CommPort::WaitCommEvent(int timeoutMs, std::initializer_list<HANDLE> events)
 {
     CommEventResult result;
     if (!IsOpen()) {
         result.status = Fail(EBADF);
         return result;
     }
-    const DescriptorWaitResult wait = WaitForDescriptor(m_fd.Get(), POLLIN, Deadline::After(timeoutMs), wakeups);
-    switch (wait.kind) {
-    case DescriptorWaitResult::Woken:
-        result.status = IoStatus::Interrupted;
-        result.wakeup = wait.wakeup;
-        return result;
-    case DescriptorWaitResult::TimedOut:
-        result.status = IoStatus::TimedOut;
-        return result;
-    case DescriptorWaitResult::Failed:
-        result.status = Fail(wait.error);
-        return result;
-    case DescriptorWaitResult::Ready:
-        break;
+    const Deadline deadline = Deadline::After(timeoutMs);
+    const DWORD inputIndex = WAIT_OBJECT_0 + static_cast<DWORD>(events.size());
+    for (;;) {
+        if (m_input->EndError() && m_input->Size() == 0) {
+            result.status = HungUp();
+            return result;
+        }
+        const DWORD wait = WaitForEventsOrInput(events, m_input->InputArrived(), deadline);
+        if (wait == WAIT_TIMEOUT) {
+            result.status = IoStatus::TimedOut;
+            return result;
+        }
+        if (wait == WAIT_FAILED) {
+            result.status = WaitFailed();
+            return result;
+        }
+        if (wait != inputIndex) {
+            result.status = IoStatus::Interrupted;
+            result.event = wait - WAIT_OBJECT_0;
+            return result;
+        }
+        if (m_input->Size() > 0) {
+            result.status = IoStatus::Done;
+            return result;
+        }
+        // The bytes that came were purged before this wait saw them, or input ended.
     }
-    DWORD waiting = 0;
-    const bool hungUp = (wait.revents & (POLLHUP | POLLERR)) && (BytesWaiting(waiting) != 0 || waiting == 0);
-    result.status = hungUp ? HungUp() : IoStatus::Done;
-    return result;
 }

@@ -3,13 +3,14 @@
 // with time limits, and arrival and removal. The system's hidraw transport is
 // installed by default; tests install the device simulator in its place.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "platform/core/WinTypes.h"
 #include "platform/io/DeviceNotification.h"
 #include "platform/io/IoStatus.h"
-#include "platform/io/IoWakeup.h"
+#include "platform/core/KernelObject.h"
 
 // Report id 0 in byte 0, then 64 data bytes.
 constexpr int HID_REPORT_SIZE = 65;
@@ -41,9 +42,10 @@ public:
     virtual IoStatus WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs) = 0;
 
     // Reads one report into report (byte 0 becomes 0), waiting at most
-    // timeoutMs; breakOn, when set, ends the wait with Interrupted.
+    // timeoutMs. Any of the breakOn events (the worker's quit and pause) being
+    // signalled ends the read with Interrupted, before any report is taken.
     virtual IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
-                                const IoWakeup* breakOn = nullptr) = 0;
+                                std::initializer_list<HANDLE> breakOn = {}) = 0;
 
     // errno of the last Failed transfer or open.
     virtual int LastError() const = 0;

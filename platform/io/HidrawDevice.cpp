@@ -1,29 +1,23 @@
 #include "platform/io/HidrawDevice.h"
 
-#include <poll.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
-#include "platform/io/DescriptorWait.h"
+#include "platform/io/HandleWait.h"
 
 namespace {
 
-// More than the kernel keeps queued for one reader.
-constexpr int kPurgeLimit = 256;
+constexpr std::size_t kDataSize = HID_REPORT_SIZE - 1;
+// As many reports as the kernel keeps for one reader.
+constexpr std::size_t kQueuedReports = 64;
 
 }  // namespace
 
 HidrawDevice::HidrawDevice(UniqueFd fd)
-    : m_fd(std::move(fd)), m_writer(m_fd.Get())
+    : m_fd(std::move(fd)), m_input(m_fd.Get(), kDataSize, kDataSize * kQueuedReports), m_writer(m_fd.Get())
 {
-}
-
-IoStatus HidrawDevice::Fail(int error)
-{
-    m_lastError = error;
-    return IoStatus::Failed;
 }
 
 IoStatus HidrawDevice::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs)
@@ -35,46 +29,31 @@ IoStatus HidrawDevice::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int ti
     return status;
 }
 
-IoStatus HidrawDevice::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, const IoWakeup* breakOn)
+IoStatus HidrawDevice::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+                                  std::initializer_list<HANDLE> breakOn)
 {
     const Deadline deadline = Deadline::After(timeoutMs);
+    const DWORD inputIndex = WAIT_OBJECT_0 + static_cast<DWORD>(breakOn.size());
     for (;;) {
-        const DescriptorWaitResult wait = WaitForDescriptor(m_fd.Get(), POLLIN, deadline, {breakOn});
-        switch (wait.kind) {
-        case DescriptorWaitResult::Woken:
-            return IoStatus::Interrupted;
-        case DescriptorWaitResult::TimedOut:
+        const DWORD wait = WaitForEventsOrInput(breakOn, m_input.InputWaiting(), deadline);
+        if (wait == WAIT_TIMEOUT)
             return IoStatus::TimedOut;
-        case DescriptorWaitResult::Failed:
-            return Fail(wait.error);
-        case DescriptorWaitResult::Ready:
-            break;
+        if (wait == WAIT_FAILED) {
+            m_lastError = EINVAL;
+            return IoStatus::Failed;
         }
-        if (!(wait.revents & POLLIN)) {
-            m_lastError = ENODEV;
-            return IoStatus::Closed;
-        }
-        const ssize_t n = read(m_fd.Get(), report + 1, HID_REPORT_SIZE - 1);
-        if (n > 0) {
+        if (wait != inputIndex)
+            return IoStatus::Interrupted;
+        std::vector<unsigned char> chunk;
+        if (m_input.TakeChunk(chunk)) {
             report[0] = 0;
-            std::memset(report + 1 + n, 0, HID_REPORT_SIZE - 1 - n);
+            std::memset(report + 1, 0, kDataSize);
+            std::memcpy(report + 1, chunk.data(), std::min(chunk.size(), kDataSize));
             return IoStatus::Done;
         }
-        if (n == 0) {
-            m_lastError = ENODEV;
+        if (const int error = m_input.EndError()) {
+            m_lastError = error;
             return IoStatus::Closed;
         }
-        if (errno != EAGAIN && errno != EINTR)
-            return Fail(errno);
-    }
-}
-
-void HidrawDevice::Purge()
-{
-    BYTE discard[HID_REPORT_SIZE];
-    for (int i = 0; i < kPurgeLimit; ++i) {
-        pollfd p{m_fd.Get(), POLLIN, 0};
-        if (poll(&p, 1, 0) != 1 || !(p.revents & POLLIN) || read(m_fd.Get(), discard, sizeof discard) <= 0)
-            return;
     }
 }

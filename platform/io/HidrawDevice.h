@@ -2,7 +2,10 @@
 // Report I/O on an open hidraw node: one read() is one input report without
 // its id, one write() is one output report with the id in front.
 
+#include <initializer_list>
+
 #include "platform/io/HidTransport.h"
+#include "platform/io/InputPump.h"
 #include "platform/io/TimedWriter.h"
 #include "platform/io/UniqueFd.h"
 
@@ -14,14 +17,14 @@ public:
 
     IoStatus WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs);
     // A shorter input report is padded with zeros; Closed when the device is gone.
-    IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, const IoWakeup* breakOn);
-    void Purge();
+    IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, std::initializer_list<HANDLE> breakOn);
+    void Purge() { m_input.Clear(); }
     int LastError() const { return m_lastError; }
 
 private:
-    IoStatus Fail(int error);
-
     UniqueFd m_fd;
     int m_lastError = 0;
-    TimedWriter m_writer;  // declared after m_fd: its thread ends before the descriptor closes
+    // Declared after m_fd: their threads end before the descriptor closes.
+    InputPump m_input;
+    TimedWriter m_writer;
 };

@@ -40,7 +40,8 @@ IoStatus HidrawTransport::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int
     return m_device->WriteReport(report, timeoutMs);
 }
 
-IoStatus HidrawTransport::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, const IoWakeup* breakOn)
+IoStatus HidrawTransport::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+                        std::initializer_list<HANDLE> breakOn)
 {
     if (!m_device) {
         m_openError = EBADF;

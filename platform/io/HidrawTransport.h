@@ -16,7 +16,8 @@ public:
     void Close() override { m_device.reset(); }
     void Purge() override;
     IoStatus WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs) override;
-    IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, const IoWakeup* breakOn) override;
+    IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+                        std::initializer_list<HANDLE> breakOn) override;
     int LastError() const override;
     std::unique_ptr<DeviceNotification> RegisterDeviceNotification(DeviceChangeHandler handler) override;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/CEvent.h"
 #include "platform/io/CommPort.h"
 #include "tests/platform/io/ElapsedTimer.h"
 #include "tests/support/PtyPair.h"
@@ -81,23 +82,27 @@ TEST_F(CommPortTest, AQuietLineEndsAReadWithAnInterval)
     EXPECT_LT(timer.Ms(), 1000);
 }
 
-TEST_F(CommPortTest, CommEventWaitsForBytesOrAWakeup)
+TEST_F(CommPortTest, CommEventWaitsForNewBytesOrAnEvent)
 {
-    IoWakeup shutdown, write;
-    EXPECT_EQ(m_port.WaitCommEvent(30, {&shutdown, &write}).status, IoStatus::TimedOut);
+    CEvent shutdown(FALSE, TRUE), write(FALSE, TRUE);
+    EXPECT_EQ(m_port.WaitCommEvent(30, {shutdown, write}).status, IoStatus::TimedOut);
 
     std::thread requester([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        write.Set();
+        write.SetEvent();
     });
-    const CommEventResult woken = m_port.WaitCommEvent(5000, {&shutdown, &write});
+    const CommEventResult woken = m_port.WaitCommEvent(5000, {shutdown, write});
     requester.join();
     EXPECT_EQ(woken.status, IoStatus::Interrupted);
-    EXPECT_EQ(woken.wakeup, 1u);
-    write.Reset();
+    EXPECT_EQ(woken.event, 1u);
+    write.ResetEvent();
 
     m_pty.DeviceSends({1, 2, 3});
-    EXPECT_EQ(m_port.WaitCommEvent(1000, {&shutdown, &write}).status, IoStatus::Done);
+    EXPECT_EQ(m_port.WaitCommEvent(1000, {shutdown, write}).status, IoStatus::Done);
+    ElapsedTimer timer;
+    EXPECT_EQ(m_port.WaitCommEvent(50, {shutdown, write}).status, IoStatus::TimedOut)
+        << "bytes left unread must not wake the next wait";
+    EXPECT_GE(timer.Ms(), 50);
     DWORD waiting = 0;
     EXPECT_EQ(m_port.BytesWaiting(waiting), 0);
     EXPECT_EQ(waiting, 3u);
@@ -109,6 +114,7 @@ TEST_F(CommPortTest, CommEventWaitsForBytesOrAWakeup)
 TEST_F(CommPortTest, AHangUpIsReportedAsClosed)
 {
     m_pty.CloseMaster();
+    EXPECT_EQ(m_port.WaitCommEvent(1000, {}).status, IoStatus::Closed);
     EXPECT_EQ(m_port.WaitCommEvent(1000, {}).status, IoStatus::Closed);
     unsigned char got[4];
     std::size_t count = 0;

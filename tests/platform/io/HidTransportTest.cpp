@@ -32,7 +32,7 @@ TEST(HidrawTransport, FailsEveryTransferWhileClosed)
     BYTE report[HID_REPORT_SIZE] = {};
     EXPECT_EQ(transport.WriteReport(report, 20), IoStatus::Failed);
     EXPECT_EQ(transport.LastError(), EBADF);
-    EXPECT_EQ(transport.ReadReport(report, 20, nullptr), IoStatus::Failed);
+    EXPECT_EQ(transport.ReadReport(report, 20, {}), IoStatus::Failed);
     transport.Purge();
     transport.Close();
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/CEvent.h"
 #include "platform/io/HidrawDevice.h"
 #include "tests/platform/io/ElapsedTimer.h"
 
@@ -78,13 +79,13 @@ TEST_F(HidrawDeviceTest, ReadsAReportBehindAZeroReportId)
     DeviceSends(data);
     BYTE report[HID_REPORT_SIZE];
     report[0] = 0x55;
-    ASSERT_EQ(m_device->ReadReport(report, 1000, nullptr), IoStatus::Done);
+    ASSERT_EQ(m_device->ReadReport(report, 1000, {}), IoStatus::Done);
     EXPECT_EQ(report[0], 0);
     EXPECT_EQ(report[1], 0x80);
     EXPECT_EQ(report[64], 0x80 + 63);
 
     DeviceSends({1, 2, 3});
-    ASSERT_EQ(m_device->ReadReport(report, 1000, nullptr), IoStatus::Done);
+    ASSERT_EQ(m_device->ReadReport(report, 1000, {}), IoStatus::Done);
     EXPECT_EQ(report[3], 3);
     EXPECT_EQ(report[4], 0) << "a short report must not keep bytes of the one before";
     EXPECT_EQ(report[64], 0);
@@ -94,25 +95,32 @@ TEST_F(HidrawDeviceTest, ReadEndsAtItsLimitOrWhenWoken)
 {
     BYTE report[HID_REPORT_SIZE];
     ElapsedTimer timer;
-    EXPECT_EQ(m_device->ReadReport(report, 50, nullptr), IoStatus::TimedOut);
+    EXPECT_EQ(m_device->ReadReport(report, 50, {}), IoStatus::TimedOut);
     EXPECT_GE(timer.Ms(), 50);
 
-    IoWakeup pause;
+    CEvent quit(FALSE, TRUE), pause(FALSE, TRUE);
     std::thread pauser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        pause.Set();
+        pause.SetEvent();
     });
     ElapsedTimer woken;
-    EXPECT_EQ(m_device->ReadReport(report, 5000, &pause), IoStatus::Interrupted);
+    EXPECT_EQ(m_device->ReadReport(report, 5000, {quit, pause}), IoStatus::Interrupted);
     pauser.join();
     EXPECT_LT(woken.Ms(), 1000);
+
+    DeviceSends({9});
+    EXPECT_EQ(m_device->ReadReport(report, 1000, {quit, pause}), IoStatus::Interrupted)
+        << "a pause wins over a waiting report";
+    pause.ResetEvent();
+    EXPECT_EQ(m_device->ReadReport(report, 1000, {quit, pause}), IoStatus::Done);
+    EXPECT_EQ(report[1], 9);
 }
 
 TEST_F(HidrawDeviceTest, ReadReportsARemovedDeviceAsClosed)
 {
     m_peer.Reset();
     BYTE report[HID_REPORT_SIZE];
-    EXPECT_EQ(m_device->ReadReport(report, 1000, nullptr), IoStatus::Closed);
+    EXPECT_EQ(m_device->ReadReport(report, 1000, {}), IoStatus::Closed);
 }
 
 TEST_F(HidrawDeviceTest, PurgeDropsWaitingReports)
@@ -121,7 +129,7 @@ TEST_F(HidrawDeviceTest, PurgeDropsWaitingReports)
         DeviceSends({i});
     m_device->Purge();
     BYTE report[HID_REPORT_SIZE];
-    EXPECT_EQ(m_device->ReadReport(report, 30, nullptr), IoStatus::TimedOut);
+    EXPECT_EQ(m_device->ReadReport(report, 30, {}), IoStatus::TimedOut);
 }
 
 TEST_F(HidrawDeviceTest, WritesTheWholeReportWithItsId)
