@@ -9,6 +9,8 @@
 #include <memory>
 
 // Watching goes on while this lives; destroy it before closing the descriptor.
+// It may be destroyed from inside its own callback (a connection that the
+// peer closed ends its watch there).
 class ReadWatch {
 public:
     virtual ~ReadWatch() = default;

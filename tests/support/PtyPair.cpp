@@ -2,10 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <stdlib.h>
 
-#include <chrono>
+#include "tests/support/ReadUpTo.h"
 
 PtyPair::PtyPair()
 {
@@ -25,18 +24,5 @@ void PtyPair::DeviceSends(const std::vector<unsigned char>& bytes)
 
 std::vector<unsigned char> PtyPair::DeviceReceives(std::size_t max, int timeoutMs)
 {
-    std::vector<unsigned char> got;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (got.size() < max) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        pollfd p{m_master.Get(), POLLIN, 0};
-        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) != 1)
-            break;
-        unsigned char buffer[4096];
-        const ssize_t n = read(m_master.Get(), buffer, std::min(sizeof buffer, max - got.size()));
-        if (n <= 0)
-            break;
-        got.insert(got.end(), buffer, buffer + n);
-    }
-    return got;
+    return ReadUpTo(m_master.Get(), max, timeoutMs);
 }
