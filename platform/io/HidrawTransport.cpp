@@ -57,8 +57,5 @@ int HidrawTransport::LastError() const
 
 std::unique_ptr<DeviceNotification> HidrawTransport::RegisterDeviceNotification(DeviceChangeHandler handler)
 {
-    std::unique_ptr<UdevEventSource> source = OpenUdevEventSource("hidraw");
-    if (!source)
-        return nullptr;
-    return UdevDeviceNotification::Start(std::move(source), std::move(handler));
+    return UdevDeviceNotification::Start(OpenUdevEventSource("hidraw"), std::move(handler));
 }

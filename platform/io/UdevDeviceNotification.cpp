@@ -20,6 +20,8 @@ UINT DeviceChangeEvent(const std::string& action)
 std::unique_ptr<DeviceNotification> UdevDeviceNotification::Start(std::unique_ptr<UdevEventSource> source,
                                                                   DeviceChangeHandler handler)
 {
+    if (!source)
+        return nullptr;
     auto notification = std::make_unique<UdevDeviceNotification>(std::move(source), std::move(handler));
     UdevDeviceNotification* self = notification.get();
     notification->m_watch = WatchReadable(self->m_source->Fd(), [self] { self->DispatchPending(); });

@@ -10,7 +10,7 @@
 
 class UdevDeviceNotification : public DeviceNotification {
 public:
-    // Null when no read watcher is installed.
+    // Null without a source or when no read watcher is installed.
     static std::unique_ptr<DeviceNotification> Start(std::unique_ptr<UdevEventSource> source,
                                                      DeviceChangeHandler handler);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 
 #include "tests/support/ReadUpTo.h"
@@ -19,7 +20,16 @@ PtyPair::PtyPair()
 
 void PtyPair::DeviceSends(const std::vector<unsigned char>& bytes)
 {
-    ASSERT_EQ(write(m_master.Get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = write(m_master.Get(), bytes.data() + sent, bytes.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        pollfd p{m_master.Get(), POLLOUT, 0};
+        ASSERT_EQ(poll(&p, 1, 2000), 1) << "the port stopped taking bytes";
+    }
 }
 
 std::vector<unsigned char> PtyPair::DeviceReceives(std::size_t max, int timeoutMs)

@@ -14,6 +14,7 @@ public:
     const std::string& SlavePath() const { return m_slavePath; }
     int Master() const { return m_master.Get(); }
 
+    // Waits while the port's buffers are full.
     void DeviceSends(const std::vector<unsigned char>& bytes);
     // What reaches the device within timeoutMs, up to max bytes.
     std::vector<unsigned char> DeviceReceives(std::size_t max, int timeoutMs);

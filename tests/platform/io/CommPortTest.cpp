@@ -71,6 +71,21 @@ TEST_F(CommPortTest, ReadGathersPiecesInOrderUntilTheCountOrTheLimit)
     EXPECT_EQ(got[0], 6);
 }
 
+TEST_F(CommPortTest, MoreThanTheInputQueueHoldsArrivesWholeAndInOrder)
+{
+    Bytes sent(25000);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<unsigned char>(i % 251);
+    std::thread device([&] { m_pty.DeviceSends(sent); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let the queue fill up
+    Bytes got(sent.size());
+    std::size_t count = 0;
+    EXPECT_EQ(m_port.Read(got.data(), got.size(), count, 5000), IoStatus::Done);
+    device.join();
+    EXPECT_EQ(count, sent.size());
+    EXPECT_TRUE(got == sent);
+}
+
 TEST_F(CommPortTest, AQuietLineEndsAReadWithAnInterval)
 {
     m_pty.DeviceSends({7, 8});

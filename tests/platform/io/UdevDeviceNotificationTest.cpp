@@ -63,11 +63,13 @@ TEST_F(UdevDeviceNotificationTest, StopsWatchingWhenReleased)
     EXPECT_EQ(m_loop.WatchCount(), 0);
 }
 
-TEST(UdevDeviceNotification, NeedsAnEventLoopToDeliver)
+TEST(UdevDeviceNotification, NeedsASourceAndAnEventLoopToDeliver)
 {
     EXPECT_FALSE(UdevDeviceNotification::Start(std::make_unique<FakeUdevSource>(), [](UINT, const std::string&) {}));
     HidrawTransport transport;
     EXPECT_FALSE(transport.RegisterDeviceNotification([](UINT, const std::string&) {}));
+    ReadWatchLoop loop;
+    EXPECT_FALSE(UdevDeviceNotification::Start(nullptr, [](UINT, const std::string&) {}));
 }
 
 TEST(UdevDeviceNotification, TheSystemTransportWatchesTheUdevMonitor)
