@@ -3,17 +3,22 @@
 // with time limits, and arrival and removal. The system's hidraw transport is
 // installed by default; tests install the device simulator in its place.
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "platform/core/KernelObject.h"
 #include "platform/core/WinTypes.h"
 #include "platform/io/DeviceNotification.h"
 #include "platform/io/IoStatus.h"
-#include "platform/core/KernelObject.h"
 
 // Report id 0 in byte 0, then 64 data bytes.
-constexpr int HID_REPORT_SIZE = 65;
+constexpr std::size_t HID_REPORT_SIZE = 65;
+// Either a plain BYTE[65] or a std::array<BYTE, 65>, as the send record keeps it.
+using HidOutReport = std::span<const BYTE, HID_REPORT_SIZE>;
+using HidInReport = std::span<BYTE, HID_REPORT_SIZE>;
 
 // The HID attributes a device is chosen by.
 struct HidDeviceId {
@@ -39,12 +44,12 @@ public:
     virtual void Purge() = 0;
 
     // Writes one report, waiting at most timeoutMs for the device to take it.
-    virtual IoStatus WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs) = 0;
+    virtual IoStatus WriteReport(HidOutReport report, int timeoutMs) = 0;
 
     // Reads one report into report (byte 0 becomes 0), waiting at most
     // timeoutMs. Any of the breakOn events (the worker's quit and pause) being
     // signalled ends the read with Interrupted, before any report is taken.
-    virtual IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+    virtual IoStatus ReadReport(HidInReport report, int timeoutMs,
                                 std::initializer_list<HANDLE> breakOn = {}) = 0;
 
     // errno of the last Failed transfer or open.

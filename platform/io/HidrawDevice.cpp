@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "platform/io/HandleWait.h"
@@ -20,16 +19,16 @@ HidrawDevice::HidrawDevice(UniqueFd fd)
 {
 }
 
-IoStatus HidrawDevice::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs)
+IoStatus HidrawDevice::WriteReport(HidOutReport report, int timeoutMs)
 {
     int error = 0;
-    const IoStatus status = m_writer.Write(report, HID_REPORT_SIZE, timeoutMs, error);
+    const IoStatus status = m_writer.Write(report.data(), report.size(), timeoutMs, error);
     if (status == IoStatus::Failed || status == IoStatus::Closed)
         m_lastError = error;
     return status;
 }
 
-IoStatus HidrawDevice::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+IoStatus HidrawDevice::ReadReport(HidInReport report, int timeoutMs,
                                   std::initializer_list<HANDLE> breakOn)
 {
     const Deadline deadline = Deadline::After(timeoutMs);
@@ -46,9 +45,8 @@ IoStatus HidrawDevice::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs
             return IoStatus::Interrupted;
         std::vector<unsigned char> chunk;
         if (m_input.TakeChunk(chunk)) {
-            report[0] = 0;
-            std::memset(report + 1, 0, kDataSize);
-            std::memcpy(report + 1, chunk.data(), std::min(chunk.size(), kDataSize));
+            std::fill(report.begin(), report.end(), 0);
+            std::copy_n(chunk.begin(), std::min(chunk.size(), kDataSize), report.begin() + 1);
             return IoStatus::Done;
         }
         if (const int error = m_input.EndError()) {

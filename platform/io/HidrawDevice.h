@@ -15,9 +15,9 @@ public:
     HidrawDevice(const HidrawDevice&) = delete;
     HidrawDevice& operator=(const HidrawDevice&) = delete;
 
-    IoStatus WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs);
+    IoStatus WriteReport(HidOutReport report, int timeoutMs);
     // A shorter input report is padded with zeros; Closed when the device is gone.
-    IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs, std::initializer_list<HANDLE> breakOn);
+    IoStatus ReadReport(HidInReport report, int timeoutMs, std::initializer_list<HANDLE> breakOn);
     void Purge() { m_input.Clear(); }
     int LastError() const { return m_lastError; }
 

@@ -31,7 +31,7 @@ void HidrawTransport::Purge()
         m_device->Purge();
 }
 
-IoStatus HidrawTransport::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs)
+IoStatus HidrawTransport::WriteReport(HidOutReport report, int timeoutMs)
 {
     if (!m_device) {
         m_openError = EBADF;
@@ -40,7 +40,7 @@ IoStatus HidrawTransport::WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int
     return m_device->WriteReport(report, timeoutMs);
 }
 
-IoStatus HidrawTransport::ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+IoStatus HidrawTransport::ReadReport(HidInReport report, int timeoutMs,
                         std::initializer_list<HANDLE> breakOn)
 {
     if (!m_device) {

@@ -15,8 +15,8 @@ public:
     bool IsOpen() const override { return m_device != nullptr; }
     void Close() override { m_device.reset(); }
     void Purge() override;
-    IoStatus WriteReport(const BYTE (&report)[HID_REPORT_SIZE], int timeoutMs) override;
-    IoStatus ReadReport(BYTE (&report)[HID_REPORT_SIZE], int timeoutMs,
+    IoStatus WriteReport(HidOutReport report, int timeoutMs) override;
+    IoStatus ReadReport(HidInReport report, int timeoutMs,
                         std::initializer_list<HANDLE> breakOn) override;
     int LastError() const override;
     std::unique_ptr<DeviceNotification> RegisterDeviceNotification(DeviceChangeHandler handler) override;

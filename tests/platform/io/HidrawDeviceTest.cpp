@@ -134,7 +134,7 @@ TEST_F(HidrawDeviceTest, PurgeDropsWaitingReports)
 
 TEST_F(HidrawDeviceTest, WritesTheWholeReportWithItsId)
 {
-    BYTE report[HID_REPORT_SIZE] = {0, 0x5E, 0x5E, 0x5E, 0xEE};
+    std::array<BYTE, HID_REPORT_SIZE> report = {0, 0x5E, 0x5E, 0x5E, 0xEE};  // the send record's report
     report[64] = 0xAA;
     ASSERT_EQ(m_device->WriteReport(report, 20), IoStatus::Done);
     const std::vector<BYTE> got = DeviceReceives();
