@@ -3,7 +3,8 @@
 // their use alone, raw, with the line settings asked for. Received bytes are
 // gathered into an input queue of 10000 bytes, as the system's driver does;
 // transfers wait at most the time given, and waits for received bytes (the
-// comm event) take the worker's own events beside them.
+// comm event) take the worker's own events beside them. One thread may write
+// while another waits or reads; Open and Close run while no other call does.
 
 #include <cstddef>
 #include <initializer_list>

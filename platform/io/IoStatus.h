@@ -3,9 +3,9 @@
 // error of a failure (LastError), as the calls it stands in for did.
 
 enum class IoStatus {
-    Done,         // everything asked for was moved
+    Done,         // the transfer completed (a read that ends on a quiet line may be short)
     TimedOut,     // the time limit passed first; a count tells what was moved
-    Interrupted,  // a wakeup broke the wait
+    Interrupted,  // one of the caller's events broke the wait
     Closed,       // the device or the peer went away
     Failed,       // the system refused; see LastError
 };
