@@ -15,7 +15,6 @@ struct SkinArt {
     QString caption;  // already chosen for the language
 };
 
-QColor SkinColor(COLORREF colour);
 // `from` moved toward `to` by amount (0 .. 1).
 QColor SkinMix(const QColor& from, const QColor& to, double amount);
 

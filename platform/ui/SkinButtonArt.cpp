@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "platform/ui/ColorQt.h"
 #include "platform/ui/SkinArt.h"
 
 namespace {
@@ -19,9 +20,9 @@ const QColor kBlack(0, 0, 0);
 
 QColor PlateColour(const SkinBitmap& row)
 {
-    QColor plate = SkinColor(row.look.face);
+    QColor plate = ToQColor(row.look.face);
     if (row.lit)
-        plate = SkinMix(plate, SkinColor(row.look.accent), 0.8);
+        plate = SkinMix(plate, ToQColor(row.look.accent), 0.8);
     if (row.state == SkinState::Hover)
         plate = SkinMix(plate, kWhite, 0.12);
     if (row.state == SkinState::Pressed)
@@ -37,7 +38,7 @@ void PaintPlate(QPainter& painter, const SkinBitmap& row, const QColor& plate)
     shade.setColorAt(1, SkinMix(plate, kBlack, 0.12));
     painter.fillRect(all, shade);
 
-    const QColor accent = SkinColor(row.look.accent);
+    const QColor accent = ToQColor(row.look.accent);
     if (row.lit) {  // a highlight along the top edge of a lit plate
         painter.fillRect(QRect(1, 1, row.width - 2, 1), SkinMix(plate, kWhite, 0.35));
     } else {
@@ -92,7 +93,7 @@ void PaintButton(QPainter& painter, const SkinArt& art)
     const QColor plate = PlateColour(row);
     PaintPlate(painter, row, plate);
 
-    const QColor ink = row.lit || row.state != SkinState::Normal ? kWhite : SkinColor(row.look.text);
+    const QColor ink = row.lit || row.state != SkinState::Normal ? kWhite : ToQColor(row.look.text);
     const double shift = row.state == SkinState::Pressed ? 1 : 0;
     const QRectF box = QRectF(3, 1, row.width - 6, row.height - 3).translated(shift, shift);
     PaintGlyph(painter, row.glyph, row.lit, box, ink);
@@ -105,8 +106,8 @@ void PaintButton(QPainter& painter, const SkinArt& art)
 void PaintListButton(QPainter& painter, const SkinArt& art)
 {
     const SkinBitmap& row = art.row;
-    const QColor face = SkinColor(row.look.face);
-    const QColor accent = SkinColor(row.look.accent);
+    const QColor face = ToQColor(row.look.face);
+    const QColor accent = ToQColor(row.look.accent);
     painter.fillRect(QRect(0, 0, row.width, row.height), face);
     painter.setPen(SkinMix(face, kBlack, 0.35));
     painter.drawRect(QRect(0, 0, row.width - 1, row.height - 1));

@@ -29,8 +29,6 @@ QFont CaptionFont(const QString& text, int pixelSize, bool bold)
 
 }  // namespace
 
-QColor SkinColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
-
 QColor SkinMix(const QColor& from, const QColor& to, double amount)
 {
     const auto blend = [amount](int a, int b) { return static_cast<int>(a + (b - a) * amount + 0.5); };

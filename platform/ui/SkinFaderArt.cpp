@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 
+#include "platform/ui/ColorQt.h"
 #include "platform/ui/SkinArt.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr int kRightMargin = 1;
 
 void PaintScale(QPainter& painter, const SkinBitmap& row)
 {
-    const QColor minor = SkinMix(SkinColor(row.look.face), SkinColor(row.look.text), 0.45);
-    const QColor major = SkinColor(row.look.text);
+    const QColor minor = SkinMix(ToQColor(row.look.face), ToQColor(row.look.text), 0.45);
+    const QColor major = ToQColor(row.look.text);
     const int right = row.inset - 3;
     const double step = static_cast<double>(row.height - 1 - 2 * kTickEnds) / (kTicks - 1);
     for (int i = 0; i < kTicks; ++i) {
@@ -35,11 +36,11 @@ void PaintSlot(QPainter& painter, const SkinBitmap& row)
 {
     const int left = row.inset + (row.width - row.inset - kRightMargin - kSlotWidth) / 2;
     const QRect slot(left, kSlotEnds, kSlotWidth, row.height - 2 * kSlotEnds);
-    const QColor face = SkinColor(row.look.face);
+    const QColor face = ToQColor(row.look.face);
     painter.fillRect(slot, SkinMix(face, kBlack, 0.6));
     const QRect inside = slot.adjusted(1, 1, -1, -1);
     if (row.lit) {
-        const QColor accent = SkinColor(row.look.accent);
+        const QColor accent = ToQColor(row.look.accent);
         QLinearGradient glow(0, inside.top(), 0, inside.bottom());
         glow.setColorAt(0, SkinMix(accent, kWhite, 0.2));
         glow.setColorAt(1, SkinMix(accent, kBlack, 0.25));
@@ -55,7 +56,7 @@ void PaintSlot(QPainter& painter, const SkinBitmap& row)
 void PaintFaderChannel(QPainter& painter, const SkinArt& art)
 {
     const SkinBitmap& row = art.row;
-    painter.fillRect(QRect(0, 0, row.width, row.height), SkinColor(row.look.face));
+    painter.fillRect(QRect(0, 0, row.width, row.height), ToQColor(row.look.face));
     PaintScale(painter, row);
     PaintSlot(painter, row);
 }
@@ -67,10 +68,10 @@ void PaintFaderThumb(QPainter& painter, const SkinArt& art)
     const SkinBitmap& row = art.row;
     const int w = row.width;
     const int h = row.height;
-    painter.fillRect(QRect(0, 0, w, h), SkinColor(kSkinThumbKey));
+    painter.fillRect(QRect(0, 0, w, h), ToQColor(kSkinThumbKey));
 
-    QColor body = SkinColor(row.look.face);
-    const QColor accent = SkinColor(row.look.accent);
+    QColor body = ToQColor(row.look.face);
+    const QColor accent = ToQColor(row.look.accent);
     if (row.lit)
         body = SkinMix(body, accent, 0.3);
     const QColor rim = SkinMix(body, kBlack, 0.6);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ui/BitmapProvider.h"
 #include "platform/ui/SkinRenderer.h"
 
 namespace {
@@ -58,6 +59,12 @@ QImage Load(int id, const SkinBitmap* (*find)(UINT), bool icon)
 }  // namespace
 
 QImage LoadSkinBitmap(int id) { return Load(id, FindSkinBitmap, false); }
+
+void InstallSkinBitmaps()
+{
+    // An id past the int range turns negative and loads nothing.
+    SetBitmapProvider([](UINT id) { return LoadSkinBitmap(static_cast<int>(id)); });
+}
 
 QImage LoadSkinIcon(int id) { return Load(id, FindSkinIcon, true); }
 

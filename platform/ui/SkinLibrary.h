@@ -15,6 +15,8 @@
 
 // The bitmap id, shared (Format_RGB32); a null image when there is no such bitmap.
 QImage LoadSkinBitmap(int id);
+// Makes the skins the source of CBitmap::LoadBitmap; the application does it at start-up.
+void InstallSkinBitmaps();
 // The icon id; a null image when there is no such icon.
 QImage LoadSkinIcon(int id);
 // The cursor resource id (213 is the program's hand); nothing when there is none.

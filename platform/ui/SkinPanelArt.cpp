@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include "platform/ui/ColorQt.h"
 #include "platform/ui/SkinArt.h"
 
 namespace {
@@ -18,11 +19,11 @@ constexpr int kAccentLine = 2;
 void PaintTitleBand(QPainter& painter, const SkinArt& art)
 {
     const SkinBitmap& row = art.row;
-    const QColor face = SkinColor(row.look.face);
+    const QColor face = ToQColor(row.look.face);
     painter.fillRect(QRect(1, kAccentLine, row.width - 2, kTitleBand - kAccentLine), SkinMix(face, kWhite, 0.05));
     painter.fillRect(QRect(1, kTitleBand, row.width - 2, 1), SkinMix(face, kBlack, 0.4));
     DrawSkinCaption(painter, QRectF(14, kAccentLine, row.width - 28, kTitleBand - kAccentLine), art.caption,
-                    SkinColor(row.look.text), 15, true, Qt::AlignLeft | Qt::AlignVCenter);
+                    ToQColor(row.look.text), 15, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A response curve over a faint grid: the picture of what the program does.
@@ -57,14 +58,14 @@ void PaintCurve(QPainter& painter, const QRectF& area, const QColor& grid, const
 void PaintBackground(QPainter& painter, const SkinArt& art)
 {
     const SkinBitmap& row = art.row;
-    const QColor face = SkinColor(row.look.face);
+    const QColor face = ToQColor(row.look.face);
     painter.fillRect(QRect(0, 0, row.width, row.height), face);
     painter.setPen(SkinMix(face, kWhite, 0.1));
     painter.drawRect(QRect(0, 0, row.width - 1, row.height - 1));
     if (!art.caption.isEmpty())
         PaintTitleBand(painter, art);
     QLinearGradient line(0, 0, row.width, 0);
-    const QColor accent = SkinColor(row.look.accent);
+    const QColor accent = ToQColor(row.look.accent);
     line.setColorAt(0, accent);
     line.setColorAt(1, SkinMix(accent, face, 0.85));
     painter.fillRect(QRect(0, 0, row.width, kAccentLine), line);
@@ -73,11 +74,11 @@ void PaintBackground(QPainter& painter, const SkinArt& art)
 void PaintPicture(QPainter& painter, const SkinArt& art)
 {
     const SkinBitmap& row = art.row;
-    const QColor face = SkinColor(row.look.face);
+    const QColor face = ToQColor(row.look.face);
     painter.fillRect(QRect(0, 0, row.width, row.height), face);
     const QRectF plot(10, row.height * 0.38, row.width - 20, row.height * 0.55);
-    PaintCurve(painter, plot, SkinMix(face, kWhite, 0.08), SkinColor(row.look.accent));
-    DrawSkinCaption(painter, QRectF(8, 4, row.width - 16, row.height * 0.34), art.caption, SkinColor(row.look.text),
+    PaintCurve(painter, plot, SkinMix(face, kWhite, 0.08), ToQColor(row.look.accent));
+    DrawSkinCaption(painter, QRectF(8, 4, row.width - 16, row.height * 0.34), art.caption, ToQColor(row.look.text),
                     16, true);
     painter.setPen(SkinMix(face, kWhite, 0.12));
     painter.drawRect(QRect(0, 0, row.width - 1, row.height - 1));
@@ -92,7 +93,7 @@ void PaintIcon(QPainter& painter, const SkinArt& art)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SkinColor(row.look.accent));
+    painter.setBrush(ToQColor(row.look.accent));
     painter.drawRoundedRect(tile, row.width / 5.0, row.height / 5.0);
     painter.setBrush(kWhite);
     const double bar = row.width / 6.0;

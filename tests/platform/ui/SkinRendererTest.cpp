@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/ui/BitmapProvider.h"
+#include "platform/ui/CBitmap.h"
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SkinRenderer.h"
 #include "tests/platform/ui/TestApplication.h"
@@ -105,6 +107,22 @@ TEST(SkinRenderer, UnknownIdsLoadNothing)
     EXPECT_EQ(LoadSkinCursor(213)->shape(), Qt::PointingHandCursor);
     EXPECT_EQ(SkinSystemCursor(SkinCursorShape::SizeAll).shape(), Qt::SizeAllCursor);
     EXPECT_EQ(SkinSystemCursor(SkinCursorShape::Arrow).shape(), Qt::ArrowCursor);
+}
+
+TEST(SkinRenderer, BitmapsLoadedByIdComeFromTheSkins)
+{
+    EnsureTestApplication();
+    const BitmapProvider before = SetBitmapProvider({});
+    InstallSkinBitmaps();
+    CBitmap channel;
+    ASSERT_TRUE(channel.LoadBitmap(281));
+    BITMAP size{};
+    channel.GetBitmap(&size);
+    EXPECT_EQ(size.bmWidth, 46);
+    EXPECT_EQ(size.bmHeight, 160);
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(309));
+    SetBitmapProvider(before);
 }
 
 }  // namespace
