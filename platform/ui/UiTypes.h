@@ -27,6 +27,8 @@ struct HMENU__;
 using HMENU = HMENU__*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
+struct HICON__;
+using HICON = HICON__*;
 
 // A timer's callback instead of WM_TIMER.
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);

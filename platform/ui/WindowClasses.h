@@ -9,7 +9,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/GdiTypes.h"
 
 class CWnd;
 class QWidget;
