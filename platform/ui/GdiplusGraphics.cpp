@@ -4,6 +4,7 @@
 
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/GdiplusPath.h"
+#include "platform/ui/SmoothPathCache.h"
 
 namespace Gdiplus {
 
@@ -127,21 +128,32 @@ public:
     }
 
     // Strokes the outline with the pen or fills it with the colour, and
-    // records it with its bounds in the context's logical coordinates.
+    // records it with its bounds in the context's logical coordinates. Text
+    // outlines come from the cache of rendered paths.
     Status Paint(const QPainterPath& outline, const Pen* pen, const Brush* brush, DrawRecord record)
     {
         if (!m_painter)
             return GenericError;
+        const bool text = record.kind == DrawKind::SmoothPath;
+        const bool smooth = m_painter->testRenderHint(QPainter::Antialiasing);
         double width = 0;
         if (pen) {
             Color color;
             pen->GetColor(&color);
-            m_painter->strokePath(outline, ToQPen(*pen));
+            const QPen qpen = ToQPen(*pen);
+            if (text && smooth)
+                PaintCachedPath(*m_painter, outline, m_painter->transform(), &qpen, QColor());
+            else
+                Stroke(outline, *pen, color);
             width = pen->GetWidth();
             record.flags = color.GetValue();
             record.penWidth = pen->GetWidth();
         } else {
-            m_painter->fillPath(outline, ToQColor(brush->FillColor()));
+            const QColor fill = ToQColor(brush->FillColor());
+            if (text && smooth)
+                PaintCachedPath(*m_painter, outline, m_painter->transform(), nullptr, fill);
+            else
+                m_painter->fillPath(outline, fill);
             record.flags = brush->FillColor().GetValue();
         }
         const QRectF logical = m_world.mapRect(outline.boundingRect()).adjusted(-width, -width, width, width);
@@ -149,6 +161,24 @@ public:
         record.rect = OutwardRect(logical);
         m_dc.Record(std::move(record));
         return Ok;
+    }
+
+    // A chain of opaque segments is drawn segment by segment, which Qt does
+    // several times faster than one joined wide line; at such small steps the
+    // joins do not show. Translucent chains keep their joins, so that no
+    // point is blended twice.
+    void Stroke(const QPainterPath& outline, const Pen& pen, const Color& color)
+    {
+        const QList<QPolygonF> chains = outline.toSubpathPolygons();
+        if (color.GetA() != 255 || chains.size() != 1) {
+            m_painter->strokePath(outline, ToQPen(pen));
+            return;
+        }
+        QList<QLineF> segments;
+        for (qsizetype i = 1; i < chains[0].size(); ++i)
+            segments << QLineF(chains[0][i - 1], chains[0][i]);
+        m_painter->setPen(ToQPen(pen));
+        m_painter->drawLines(segments);
     }
 
     std::vector<CPoint> LogicalPoints(const PointF* points, INT count) const

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/ui/CRecordingDC.h"
 #include "platform/ui/Gdiplus.h"
+#include "platform/ui/GdiplusPath.h"
 #include "tests/platform/ui/Canvas.h"
 #include "tests/platform/ui/TestApplication.h"
 
@@ -150,4 +157,45 @@ TEST_F(SmoothDrawing, OutlinedAndFilledPathsAreRecordedWithTheirText)
     EXPECT_NEAR(filled.rect.CenterPoint().x, 100, 3);
     EXPECT_FLOAT_EQ(dc.Log().Records()[6].penWidth, 7.0f);
     EXPECT_EQ(dc.GetPixel(filled.rect.CenterPoint().x, filled.rect.bottom + 20), RGB(0, 0, 0));
+}
+
+TEST_F(SmoothDrawing, ARepeatedTextOutlineLandsWhereDirectDrawingPutsIt)
+{
+    FontFamily arial("Arial");
+    StringFormat centred;
+    centred.SetAlignment(StringAlignmentCenter);
+    // One outline twice at the same place (the second from the cache), then
+    // moved by whole and by fractional pixels: each must match drawing it directly.
+    for (PointF shift : {PointF{0, 0}, PointF{0, 0}, PointF{3, 4}, PointF{-2.5f, 0.25f}}) {
+        Canvas canvas(120, 70, RGB(0, 0, 0));
+        Graphics graphics(canvas.dc);
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        graphics.TranslateTransform(shift.X, shift.Y);
+        GraphicsPath path;
+        path.AddString("直通", -1, &arial, FontStyleRegular, 48, PointF{60, 10}, &centred);
+        Pen halo(Color(128, 94, 104, 116), 5.0f);
+        halo.SetLineJoin(LineJoinRound);
+        graphics.DrawPath(&halo, &path);
+
+        QImage direct(120, 70, QImage::Format_RGB32);
+        direct.fill(Qt::black);
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0.5 + shift.X, 0.5 + shift.Y);
+        QPen pen(QColor(94, 104, 116, 128));
+        pen.setWidthF(5);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.strokePath(path.Shape().outline, pen);
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const COLORREF a = canvas.At(x, y);
+                const QRgb b = direct.pixel(x, y);
+                worst = std::max({worst, std::abs(GetRValue(a) - qRed(b)), std::abs(GetGValue(a) - qGreen(b)),
+                                  std::abs(GetBValue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2) << shift.X << "," << shift.Y;
+    }
 }
