@@ -1,0 +1,7 @@
+#pragma once
+// Handles of drawing objects as the window functions pass them.
+
+#include "platform/ui/GdiTypes.h"
+
+struct HICON__;
+using HICON = HICON__*;
