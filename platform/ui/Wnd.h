@@ -8,6 +8,7 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/GdiTypes.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WndMessageMap.h"
 
@@ -15,6 +16,7 @@ class QImage;
 class QRegion;
 class WindowHost;
 class CScrollBar;
+class CDC;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -146,6 +148,11 @@ public:
     const QRegion& PaintRegion() const;
     CRect PaintRect() const;
     void PresentSurface(const CRect& rect);
+    // A context on the client area for drawing at once, valid until ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* pDC);
+    // The window shape from a region (the window keeps a copy); null restores the rectangle.
+    int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
 
     // Text.
     void SetWindowText(LPCTSTR lpszString);
