@@ -8,7 +8,7 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/GdiTypes.h"
+#include "platform/ui/GdiHandles.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WndMessageMap.h"
 
@@ -17,6 +17,7 @@ class QRegion;
 class WindowHost;
 class CScrollBar;
 class CDC;
+class CMenu;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -153,6 +154,11 @@ public:
     int ReleaseDC(CDC* pDC);
     // The window shape from a region (the window keeps a copy); null restores the rectangle.
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
+    // A frame's menu (no menu bar is shown) and a top-level window's icons.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
 
     // Text.
     void SetWindowText(LPCTSTR lpszString);
