@@ -3,6 +3,7 @@
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CPaintDC.h"
 #include "platform/ui/WindowDC.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)

@@ -11,7 +11,6 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/GdiHandles.h"
 #include "platform/ui/UiTypes.h"
 
 class CDocTemplate;

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/UiTypes.h"
 
 // The handle of a picture; the same picture gets the same handle. Null for a null image.
 HICON IconHandle(const QImage& picture);

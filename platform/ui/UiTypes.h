@@ -18,6 +18,7 @@ using LPTSTR = char*;
 using LPCSTR = const char*;
 using LPSTR = char*;
 using LPVOID = void*;
+using LPBOOL = BOOL*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;
@@ -27,6 +28,8 @@ struct HMENU__;
 using HMENU = HMENU__*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
+struct HICON__;
+using HICON = HICON__*;
 
 // A timer's callback instead of WM_TIMER.
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
