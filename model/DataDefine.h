@@ -2,6 +2,8 @@
 // The model's shared definitions: the parameter image and its block layouts,
 // the shared globals, the lookup tables and conversions, and the frame builders.
 #include "platform/core/WinTypes.h"
+#include "model/LookupTables.h"
+#include "model/ValueConversions.h"
 #include "model/BlockLayouts.h"
 #include "model/DeviceImage.h"
 #include "model/ImageDefaults.h"
@@ -20,3 +22,7 @@
 #include "model/BlockAddress.h"
 #include "model/SendData.h"
 #include "model/FrameBuilders.h"
+#include "model/NameFields.h"
+#include "model/FilterConstants.h"
+#include "model/FilterSlider.h"
+#include "model/Filter.h"
