@@ -26,3 +26,4 @@
 #include "model/FilterConstants.h"
 #include "model/FilterSlider.h"
 #include "model/Filter.h"
+#include "model/KTVEQ.h"
