@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "FilterTestSupport.h"
+#include "model/BlockLayouts.h"
 #include "model/KTVEQ.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CMemFile.h"
