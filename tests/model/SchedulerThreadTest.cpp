@@ -41,7 +41,6 @@ TEST_F(SchedulerThreadTest, NoEditIsLostWhileTheSchedulerRuns)
         Out(0).SetLimitThreshold(threshold);
         Music().SetGain(musicGain);
         Music().SetNoiseGate(gate);
-        const CModelLock lock;
         Out(1).GetBand(17)->SetFreq(bandFreq, 1);
     };
     for (int i = 0; i < 2000; ++i) edit(i % 61, i % 361, i % 61, i % 100, bandFreqs[i % 4]);
