@@ -2,11 +2,16 @@
 // The firmware packets: writes of the stage's system item, each in a send
 // record that carries its stage and the progress position its reply shows.
 
+#include <array>
 #include <memory>
 #include <span>
 
 #include "model/SendData.h"
 #include "platform/core/WinTypes.h"
+
+// The pair of bytes that the device's loader wakes up to, repeated to fill
+// the handshake's payload or a whole report.
+constexpr std::array<BYTE, 2> kFirmwareWakePattern = {0x43, 0x11};
 
 constexpr size_t kDspBytesPerPacket = 44;  // after the 4-byte address
 constexpr size_t kMcuBytesPerPacket = 48;
