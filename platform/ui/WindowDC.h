@@ -18,7 +18,14 @@ using LPPAINTSTRUCT = PAINTSTRUCT*;
 HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC GetDC(HWND hWnd);
+// The layer draws no window frames: the window's context is its client context.
+HDC GetWindowDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw);
+
+class CDrawingLog;
+// Every context on the window writes what it draws to the log (null: none).
+void SetWindowDrawingLog(HWND hWnd, CDrawingLog* log);
 
 class CDC;
 class CWnd;

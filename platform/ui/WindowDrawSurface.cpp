@@ -45,5 +45,7 @@ HDC CreateWindowDC(HWND hwnd, bool forPaint)
 {
     if (!HostFromHandle(hwnd))
         return nullptr;
-    return new DeviceContext(std::make_shared<WindowDrawSurface>(hwnd, forPaint));
+    auto* dc = new DeviceContext(std::make_shared<WindowDrawSurface>(hwnd, forPaint));
+    dc->log = WindowDrawingLog(hwnd);
+    return dc;
 }

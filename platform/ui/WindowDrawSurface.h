@@ -27,3 +27,6 @@ private:
 
 // A new context on the window's surface (null without a window); DeleteDC frees it.
 HDC CreateWindowDC(HWND hwnd, bool forPaint);
+// The log SetWindowDrawingLog gave the window, or null.
+class CDrawingLog;
+CDrawingLog* WindowDrawingLog(HWND hwnd);

@@ -21,6 +21,7 @@ class CScrollBar;
 class CDC;
 class CFont;
 class CDataExchange;
+class CMenu;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -158,6 +159,13 @@ public:
     const QRegion& PaintRegion() const;
     CRect PaintRect() const;
     void PresentSurface(const CRect& rect);
+    // The window shape from a region (the window keeps a copy); null restores the rectangle.
+    int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
+    // A frame's menu (no menu bar is shown) and a top-level window's icons.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
 
     // Text.
     void SetWindowText(LPCTSTR lpszString);

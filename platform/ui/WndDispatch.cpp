@@ -111,7 +111,8 @@ LRESULT CWnd::Default()
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    const int code = static_cast<short>(HIWORD(wParam));
+    // Menus and accelerators (no control) give plain commands.
+    const int code = lParam ? static_cast<short>(HIWORD(wParam)) : CN_COMMAND;
     // Controls put their handle (its low 16 bits, which is all of it) in lParam.
     const HWND control = HandleFromNumber(static_cast<std::uintptr_t>(lParam) & 0xFFFF);
     if (lParam && ReflectToChild(control, WM_COMMAND, wParam, lParam, nullptr))
