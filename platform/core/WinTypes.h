@@ -14,6 +14,15 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
+using LPVOID = void*;
+using LSTATUS = LONG;
+
+// A kernel handle (event, thread) points at the layer's own waitable object;
+// see platform/core/KernelObject.h.
+class KernelObject;
+using HANDLE = KernelObject*;
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(~std::uintptr_t{0}))
 
 // A window handle: a small unique number, carried as an opaque pointer so that
 // null checks read as they always have.
@@ -74,3 +83,14 @@ constexpr int IDRETRY = 4;
 constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+// System error codes returned by the layer's functions.
+constexpr LONG ERROR_SUCCESS = 0;
+constexpr LONG ERROR_FILE_NOT_FOUND = 2;
+constexpr LONG ERROR_ACCESS_DENIED = 5;
+constexpr LONG ERROR_INVALID_HANDLE = 6;
+constexpr LONG ERROR_WRITE_FAULT = 29;
+constexpr LONG ERROR_INVALID_PARAMETER = 87;
+constexpr LONG ERROR_ALREADY_EXISTS = 183;
+constexpr LONG ERROR_MORE_DATA = 234;
+constexpr LONG ERROR_NO_MORE_ITEMS = 259;

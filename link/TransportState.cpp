@@ -1,0 +1,4 @@
+#include "link/TransportState.h"
+
+std::atomic<int> g_wifiTimeouts{0};
+std::atomic<CSendData*> g_serialRecord{nullptr};

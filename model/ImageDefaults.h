@@ -1,0 +1,5 @@
+#pragma once
+// Start values of the parameter image and the system records.
+
+// Called once at start-up, before any window exists.
+void InitDataModelDefaults();

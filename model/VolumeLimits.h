@@ -1,0 +1,6 @@
+#pragma once
+// Keeps the live gains and the effect volume inside the limit bytes of the settings.
+
+// The microphone and music gain codes (signed) and the effect volume (unsigned)
+// of the live image, each first lowered to its maximum, then raised to its minimum.
+void ClampVolumes();
