@@ -18,13 +18,6 @@ constexpr int kEffectBandCount = 3;
 constexpr int kNameFieldSize = 16;  // preset and effect names: 15 characters, then NUL
 constexpr int kChannelNameSize = 8;
 
-// Filter type byte of a band record.
-constexpr std::uint8_t FILTER_PEQ = 0;
-constexpr std::uint8_t FILTER_LOW_SHELF = 1;
-constexpr std::uint8_t FILTER_HIGH_SHELF = 2;
-constexpr std::uint8_t FILTER_HPF = 3;
-constexpr std::uint8_t FILTER_LPF = 4;
-
 // Items of an input block.
 constexpr int IN_ITEM_BASIC = 9;
 constexpr int IN_ITEM_XOVER = 10;
@@ -45,7 +38,7 @@ struct BandRecord {
     std::uint16_t gainCode;        // gain index + 400; 600 for a bypassed band
     std::uint16_t bandwidthIndex;  // 0..295: 0.05 + 0.01 * index octaves
     std::uint8_t slope;
-    std::uint8_t type;             // FILTER_*
+    std::uint8_t type;             // peaking, low or high shelf, high or low pass
 };
 
 // High-pass and low-pass of a channel.

@@ -32,12 +32,6 @@ protected:
     void TearDown() override { ClearParameterImages(); }
 };
 
-template <typename T>
-const BYTE* BytesOf(const T& object)
-{
-    return reinterpret_cast<const BYTE*>(&object);
-}
-
 inline std::vector<BYTE> Slice(const void* start, size_t count)
 {
     const auto* bytes = static_cast<const BYTE*>(start);
