@@ -22,3 +22,8 @@
 #include "model/BlockAddress.h"
 #include "model/SendData.h"
 #include "model/FrameBuilders.h"
+#include "model/NameFields.h"
+#include "model/FilterConstants.h"
+#include "model/FilterSlider.h"
+#include "model/Filter.h"
+#include "model/KTVEQ.h"

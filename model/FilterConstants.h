@@ -1,13 +1,14 @@
 #pragma once
-// Kinds, crossover families and slopes of a filter, as the device's band records carry them.
+// Types, crossover families and slopes of a filter, as the device's band records carry them.
 
-enum FilterType {
-    FILTER_PEQ = 0,
-    FILTER_LOW_SHELF = 1,
-    FILTER_HIGH_SHELF = 2,
-    FILTER_HPF = 3,
-    FILTER_LPF = 4,
-};
+#include <cstdint>
+
+// Filter type byte of a band record.
+constexpr std::uint8_t FILTER_PEQ = 0;
+constexpr std::uint8_t FILTER_LOW_SHELF = 1;
+constexpr std::uint8_t FILTER_HIGH_SHELF = 2;
+constexpr std::uint8_t FILTER_HPF = 3;
+constexpr std::uint8_t FILTER_LPF = 4;
 
 enum CrossoverFamily {
     XOVER_LINKWITZ_RILEY = 0,

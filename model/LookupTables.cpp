@@ -1,6 +1,6 @@
 #include "model/LookupTables.h"
 
-// Stored as measured, not computed: several entries (179, 5000, 20000) are off
+// Stored as the device uses them, not computed: several entries (179, 5000, 20000) are off
 // the exact 1/24-octave series.
 const double g_freqTable[kGridPoints + 1] = {
     0,

@@ -47,6 +47,7 @@ public:
     void Abort();
 
     CArchive& operator<<(BYTE v) { return WriteLittleEndian(v, 1); }
+    CArchive& operator<<(char v) { return WriteLittleEndian(static_cast<BYTE>(v), 1); }
     CArchive& operator<<(WORD v) { return WriteLittleEndian(v, 2); }
     CArchive& operator<<(short v) { return WriteLittleEndian(static_cast<WORD>(v), 2); }
     CArchive& operator<<(int v) { return WriteLittleEndian(static_cast<DWORD>(v), 4); }
@@ -58,6 +59,7 @@ public:
     CArchive& operator<<(const CString& v);
 
     CArchive& operator>>(BYTE& v) { v = static_cast<BYTE>(ReadLittleEndian(1)); return *this; }
+    CArchive& operator>>(char& v) { v = static_cast<char>(ReadLittleEndian(1)); return *this; }
     CArchive& operator>>(WORD& v) { v = static_cast<WORD>(ReadLittleEndian(2)); return *this; }
     CArchive& operator>>(short& v) { v = static_cast<short>(ReadLittleEndian(2)); return *this; }
     CArchive& operator>>(int& v) { v = static_cast<int>(ReadLittleEndian(4)); return *this; }

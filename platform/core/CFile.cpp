@@ -20,7 +20,8 @@ int AccessFlags(UINT openFlags)
 
 bool ReplacesFile(UINT openFlags)
 {
-    return (openFlags & CFile::modeCreate) && !(openFlags & CFile::modeNoTruncate) && AccessFlags(openFlags) != O_RDONLY;
+    const bool truncates = (openFlags & CFile::modeCreate) && !(openFlags & CFile::modeNoTruncate);
+    return truncates && AccessFlags(openFlags) != O_RDONLY;
 }
 
 CString FullPath(const char* fileName)

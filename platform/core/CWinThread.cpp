@@ -26,7 +26,7 @@ CWinThread::~CWinThread()
 {
     {
         std::lock_guard<std::mutex> lock(m_gateMutex);
-        if (!m_started)
+        if (!m_started && m_suspendCount > 0)
             m_cancelled = true;
     }
     m_gate.notify_all();

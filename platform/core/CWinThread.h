@@ -35,9 +35,9 @@ private:
 
 class CWinThread : public CObject {
 public:
-    // Waits for the end of the thread; one that never left the gate ends
-    // without running. A thread still running or suspended must be ended
-    // first, and never deletes its own object.
+    // Waits for the end of the thread; one still held suspended at its start
+    // ends without running. A thread that suspended itself must be resumed and
+    // ended first, and a thread never deletes its own object.
     ~CWinThread() override;
     CWinThread(const CWinThread&) = delete;
     CWinThread& operator=(const CWinThread&) = delete;

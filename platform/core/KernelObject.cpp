@@ -80,7 +80,10 @@ DWORD KernelObject::Wait(DWORD count, const HANDLE* handles, bool waitAll, DWORD
     return satisfied() ? WAIT_OBJECT_0 + static_cast<DWORD>(waiter.satisfiedIndex) : WAIT_TIMEOUT;
 }
 
-DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) { return KernelObject::Wait(1, &handle, false, milliseconds); }
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)
+{
+    return KernelObject::Wait(1, &handle, false, milliseconds);
+}
 
 DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds)
 {

@@ -129,7 +129,9 @@ LSTATUS RegSetValueEx(HKEY key, const char* valueName, DWORD, DWORD type, const 
         return ERROR_ACCESS_DENIED;
     if (!data && dataSize > 0)
         return ERROR_INVALID_PARAMETER;
-    SettingsValue value{ValueName(valueName), type, std::string(reinterpret_cast<const char*>(data), data ? dataSize : 0)};
+    SettingsValue value{ValueName(valueName), type, std::string()};
+    if (data)
+        value.data.assign(reinterpret_cast<const char*>(data), dataSize);
     if (type == REG_SZ) {
         value.data = value.data.substr(0, value.data.find('\0'));
         value.data += '\0';

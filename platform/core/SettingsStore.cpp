@@ -33,7 +33,10 @@ std::string UserConfigFolder()
 // The keys below a path lie together in the tree's order, from the path followed by a backslash.
 std::string ChildPrefix(const std::string& lowerPath) { return lowerPath + '\\'; }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 }  // namespace
 

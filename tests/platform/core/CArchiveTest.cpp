@@ -35,14 +35,15 @@ Bytes Concat(Bytes a, const std::string& tail)
 TEST(CArchive, NumbersAreLittleEndian)
 {
     const Bytes bytes = Stored([](CArchive& ar) {
-        ar << BYTE{0x01} << WORD{0x0203} << short{-2} << -3 << DWORD{0x04050607} << LONGLONG{-1} << 1.0f << 1.0;
+        ar << BYTE{0x01} << 'A' << WORD{0x0203} << short{-2} << -3 << DWORD{0x04050607} << LONGLONG{-1} << 1.0f << 1.0;
     });
-    EXPECT_EQ(bytes, B({0x01, 0x03, 0x02, 0xFE, 0xFF, 0xFD, 0xFF, 0xFF, 0xFF, 0x07, 0x06, 0x05, 0x04,
+    EXPECT_EQ(bytes, B({0x01, 0x41, 0x03, 0x02, 0xFE, 0xFF, 0xFD, 0xFF, 0xFF, 0xFF, 0x07, 0x06, 0x05, 0x04,
                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80, 0x3F,
                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}));
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load);
     BYTE b;
+    char c;
     WORD w;
     short s;
     int i;
@@ -50,8 +51,9 @@ TEST(CArchive, NumbersAreLittleEndian)
     LONGLONG q;
     float f;
     double x;
-    ar >> b >> w >> s >> i >> d >> q >> f >> x;
+    ar >> b >> c >> w >> s >> i >> d >> q >> f >> x;
     EXPECT_EQ(b, 0x01);
+    EXPECT_EQ(c, 'A');
     EXPECT_EQ(w, 0x0203);
     EXPECT_EQ(s, -2);
     EXPECT_EQ(i, -3);

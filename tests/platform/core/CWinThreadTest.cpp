@@ -83,11 +83,13 @@ TEST(CWinThread, SuspendedThreadRunsOnlyAfterResume)
     EXPECT_EQ(thread->SuspendThread(), 0xFFFFFFFFu);  // only the thread itself may
 }
 
-TEST(CWinThread, ANeverResumedThreadEndsWithoutRunning)
+TEST(CWinThread, DeletingWaitsForTheEndButANeverResumedThreadDoesNotRun)
 {
     std::atomic<bool> ran{false};
     delete AfxBeginThread(Returns7, &ran, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     EXPECT_FALSE(ran);
+    delete AfxBeginThread(Returns7, &ran);  // not suspended: it runs, and the delete waits for it
+    EXPECT_TRUE(ran);
     EXPECT_EQ(AfxBeginThread(nullptr, nullptr), nullptr);
 }
 

@@ -86,9 +86,8 @@ TEST_F(RegistryTest, BufferSizeRules)
         std::string buffer(c.room, '#');
         DWORD size = c.room;
         BYTE spare = 0;
-        EXPECT_EQ(RegQueryValueEx(key, "Name", nullptr, nullptr, c.room ? reinterpret_cast<BYTE*>(buffer.data()) : &spare,
-                                  &size),
-                  c.status);
+        BYTE* data = c.room ? reinterpret_cast<BYTE*>(buffer.data()) : &spare;
+        EXPECT_EQ(RegQueryValueEx(key, "Name", nullptr, nullptr, data, &size), c.status);
         EXPECT_EQ(size, c.size);
         EXPECT_EQ(buffer, c.buffer);
     }
@@ -142,9 +141,12 @@ TEST_F(RegistryTest, SubkeysAreEnumeratedByName)
     std::string names;
     char name[16];
     DWORD index = 0;
-    for (DWORD size = sizeof name; RegEnumKeyEx(key, index, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-         size = sizeof name, ++index)
+    for (;; ++index) {
+        DWORD size = sizeof name;
+        if (RegEnumKeyEx(key, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
         names += std::string(name, size) + "|";
+    }
     EXPECT_EQ(names, "alpha|Alpha!|Beta|");
     DWORD small = 4;
     EXPECT_EQ(RegEnumKeyEx(key, 0, name, &small, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);

@@ -1,0 +1,31 @@
+#include "platform/ui/SkinRenderer.h"
+
+#include "platform/ui/SkinArt.h"
+
+namespace {
+
+void Paint(QPainter& painter, const SkinArt& art)
+{
+    switch (art.row.kind) {
+    case SkinKind::PageBackground: PaintBackground(painter, art); break;
+    case SkinKind::Button: PaintButton(painter, art); break;
+    case SkinKind::ListButton: PaintListButton(painter, art); break;
+    case SkinKind::FaderChannel: PaintFaderChannel(painter, art); break;
+    case SkinKind::FaderThumb: PaintFaderThumb(painter, art); break;
+    case SkinKind::Picture: PaintPicture(painter, art); break;
+    case SkinKind::Icon: PaintIcon(painter, art); break;
+    }
+}
+
+}  // namespace
+
+QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese)
+{
+    const bool icon = row.kind == SkinKind::Icon;
+    QImage image(row.width, row.height, icon ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(icon ? Qt::transparent : Qt::black);
+    QPainter painter(&image);
+    Paint(painter, SkinArt{row, QString::fromStdString(SkinCaptionText(row, id, chinese))});
+    painter.end();
+    return image;
+}

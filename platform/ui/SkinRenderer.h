@@ -1,0 +1,12 @@
+#pragma once
+// Turns one row of the skin table into pixels.
+
+#include <QImage>
+
+#include "res/SkinTable.h"
+
+// The picture of id (which the row holds) with its caption in the chosen
+// language. Bitmaps come as Format_RGB32, the format the drawing layer's
+// raster operations need; icons as premultiplied ARGB, transparent around
+// their tile. Needs the application's GUI object (fonts).
+QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese);
