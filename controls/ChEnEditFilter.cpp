@@ -1,10 +1,11 @@
 #include "controls/ChEnEditFilter.h"
+#include "controls/FilteredEditText.h"
 
-ChEnCharAction ChEnActionFor(UINT ch, BOOL allowDoubleByte, int lineBytes)
+std::optional<CString> ChEnTypedPiece(UINT ch, BOOL allowDoubleByte, int lineBytes)
 {
     if (ch < 0x80)
-        return ChEnCharAction::Accept;
+        return CharacterText(ch);
     if (!allowDoubleByte)
-        return ChEnCharAction::Refuse;
-    return lineBytes % 2 != 0 ? ChEnCharAction::AcceptAfterBlank : ChEnCharAction::Accept;
+        return std::nullopt;
+    return lineBytes % 2 != 0 ? " " + CharacterText(ch) : CharacterText(ch);
 }

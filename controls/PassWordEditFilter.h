@@ -1,9 +1,10 @@
 #pragma once
 // The lock password field takes ASCII letters, digits and backspace only.
 
+#include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
-constexpr bool PassWordAccepts(UINT ch)
-{
-    return ch == 8 || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
+#include <optional>
+
+// What typing ch puts in at the caret: the character itself, or nothing.
+std::optional<CString> PassWordTypedPiece(UINT ch);

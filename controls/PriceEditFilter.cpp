@@ -1,4 +1,5 @@
 #include "controls/PriceEditFilter.h"
+#include "controls/FilteredEditText.h"
 
 namespace {
 
@@ -7,16 +8,13 @@ constexpr UINT kCode16 = 16;  // let through as the field always has
 
 } // namespace
 
-PriceCharAction PriceActionFor(UINT ch, const CString& text, bool wholeSelected)
+std::optional<CString> PriceTypedPiece(UINT ch, const CString& text, bool wholeSelected)
 {
     if ((ch >= '0' && ch <= '9') || ch == kBackspace || ch == kCode16)
-        return PriceCharAction::Accept;
-    if (ch == '-')
-        return text.IsEmpty() || wholeSelected ? PriceCharAction::Accept : PriceCharAction::Refuse;
-    if (ch == '.') {
-        if (text.Find('.') >= 0)
-            return PriceCharAction::Refuse;
-        return text.IsEmpty() ? PriceCharAction::AcceptAfterZero : PriceCharAction::Accept;
-    }
-    return PriceCharAction::Refuse;
+        return CharacterText(ch);
+    if (ch == '-' && (text.IsEmpty() || wholeSelected))
+        return CharacterText(ch);
+    if (ch == '.' && text.Find('.') < 0)
+        return text.IsEmpty() ? CString("0.") : CString(".");
+    return std::nullopt;
 }

@@ -5,9 +5,9 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
-enum class PriceCharAction { Refuse, Accept, AcceptAfterZero };
+#include <optional>
 
-// text: the field's text as it stands; wholeSelected: the selection runs from
-// the start to the end of the text, so the character replaces it all.
-// A point typed into an empty field comes after a "0".
-PriceCharAction PriceActionFor(UINT ch, const CString& text, bool wholeSelected);
+// What typing ch puts in at the caret, or nothing. text: the field's text as
+// it stands; wholeSelected: the character replaces all of it. A point typed
+// into an empty field comes after a "0".
+std::optional<CString> PriceTypedPiece(UINT ch, const CString& text, bool wholeSelected);
