@@ -77,12 +77,18 @@ void CNumSpin::OnDeltaPos(NMHDR* pNMHDR, LRESULT* pResult)
     const bool changed = stepped != m_position;
     m_position = stepped;
     if (buddy && StepsOnFrequencyGrid(m_buddyType))
-        SetPos(StepFrequency(m_position, buddy->GetValue(), m_min, m_max));
+        StepFrequency(*buddy);
     if (buddy)
         buddy->SetValue(m_position);
     *pResult = 0;  // the control's own position moves as well
     if (m_notifier.Step(changed))
         SendValueCommand(*this);
+}
+
+// One step from a grid frequency reaches the neighbouring grid frequency.
+void CNumSpin::StepFrequency(CNumEdit& buddy)
+{
+    SetPos(FrequencyStepTarget(m_position, buddy.GetValue(), m_min, m_max));
 }
 
 void CNumSpin::OnLButtonDown(UINT nFlags, CPoint point)

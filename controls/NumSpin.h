@@ -37,6 +37,7 @@ protected:
 private:
     // Fetched again at each use: the buddy may change.
     CNumEdit* NumBuddy() const;
+    void StepFrequency(CNumEdit& buddy);
 
     int m_position = 0;
     int m_min = 0;

@@ -14,7 +14,7 @@ bool StepsOnFrequencyGrid(NumEditType type)
     return type == NET_FREQ || type == NET_FREQ_HZ || type == NET_FREQ_HZ_TOP;
 }
 
-int StepFrequency(int stepped, int fieldValue, int min, int max)
+int FrequencyStepTarget(int stepped, int fieldValue, int min, int max)
 {
     if (stepped == fieldValue)
         return stepped;

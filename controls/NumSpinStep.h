@@ -13,4 +13,4 @@ bool StepsOnFrequencyGrid(NumEditType type);
 // The grid frequency next to the stepped position, in whole Hz, in the
 // direction the step went from the field's value; the stepped position itself
 // when it equals the field's value. Limited to min ... max.
-int StepFrequency(int stepped, int fieldValue, int min, int max);
+int FrequencyStepTarget(int stepped, int fieldValue, int min, int max);

@@ -31,7 +31,7 @@ class SpinFrequency : public testing::TestWithParam<FrequencyCase> {};
 TEST_P(SpinFrequency, MovesToTheNeighbouringGridFrequency)
 {
     const FrequencyCase& c = GetParam();
-    EXPECT_EQ(StepFrequency(c.stepped, c.fieldValue, c.min, c.max), c.result);
+    EXPECT_EQ(FrequencyStepTarget(c.stepped, c.fieldValue, c.min, c.max), c.result);
 }
 INSTANTIATE_TEST_SUITE_P(NumSpin, SpinFrequency, testing::Values(
     FrequencyCase{1001, 1000, 20, 20000, 1030},
