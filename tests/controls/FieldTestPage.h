@@ -31,7 +31,7 @@ public:
 SeenCommand ValueCommandOf(const CWnd& control);
 
 // Lets queued events and posted messages run.
-void ProcessEvents();
+void RunPendingEvents();
 // Types the characters of a UTF-8 text into a window, one WM_CHAR each.
 void TypeText(CWnd& window, const char* text);
 // A key pressed and released on a window, as the keyboard delivers it (with

@@ -31,7 +31,7 @@ struct NumEditWindow : testing::Test {
         field.SetOffset(20);
         field.SetRange(0, 400);
         field.SetValue(200);
-        ProcessEvents();
+        RunPendingEvents();
     }
     void TearDown() override { g_langChinese = 0; }
 
@@ -45,7 +45,7 @@ struct NumEditWindow : testing::Test {
     void MoveFocusAway()
     {
         other.SetFocus();
-        ProcessEvents();
+        RunPendingEvents();
     }
     std::vector<SeenCommand> OneCommand() const { return {ValueCommandOf(field)}; }
 };
