@@ -1,0 +1,3 @@
+#include "model/ModelLock.h"
+
+CCriticalSection g_modelLock;
