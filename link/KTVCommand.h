@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "link/SendDataQueue.h"
+#include "link/Serial.h"
 #include "model/BlockLayouts.h"
 #include "model/SendData.h"
+#include "platform/core/CString.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/core/WinTypes.h"
 
@@ -59,6 +61,16 @@ public:
     // Forgets any frame gathered so far.
     void ResetParser();
 
+    // Synchronous serial path.
+
+    // Opens the named port (57600 baud, 8 data bits, no parity, one stop
+    // bit); 1, or 0 after telling the user it cannot be opened.
+    int OpenSerial(const CString& portName);
+    void CloseSerial() { m_serial.Close(); }
+    // Writes the whole frame of the head record within 150 ms: 0 when it
+    // went out (or nothing is queued), else the port's error.
+    DWORD WriteHeadSerial();
+
 private:
     // A reply is kept from its last sync byte on: that byte, operation,
     // device id, preset, block type, channel, item, link flag, reserved,
@@ -81,6 +93,7 @@ private:
 
     HWND m_owner = nullptr;
     HWND m_scanWindow = nullptr;
+    CSerial m_serial;
     CSendDataQueue m_queue;
 
     // On the heap, exactly the largest reply, so that a memory checker sees
