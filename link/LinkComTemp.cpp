@@ -1,0 +1,3 @@
+#include "link/LinkSession.h"
+int CLinkSession::OpenComLink() { return 0; }
+void CLinkSession::CloseComLink() {}
