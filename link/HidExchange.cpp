@@ -14,6 +14,14 @@
 
 namespace {
 
+// Marks the worker writing while it lives.
+struct WriteBusy {
+    WriteBusy() { g_hidWriteBusy = 1; }
+    ~WriteBusy() { g_hidWriteBusy = 0; }
+    WriteBusy(const WriteBusy&) = delete;
+    WriteBusy& operator=(const WriteBusy&) = delete;
+};
+
 bool AllZero(const HidReport& report)
 {
     return std::all_of(report.begin(), report.end(), [](BYTE b) { return b == 0; });
@@ -61,6 +69,7 @@ bool CUsbIoWorker::HidReadReply()
 bool CUsbIoWorker::WriteRecord(CSendData& record, int limitMs, bool log)
 {
     HidTransport& hid = GetHidTransport();
+    const WriteBusy busy;
     while (g_linkActive) {
         if (!record.NextReport(m_outReport))
             return true;

@@ -6,6 +6,7 @@
 
 std::atomic<int> g_linkActive{0};
 std::atomic<int> g_fwStage{0};
+std::atomic<int> g_hidWriteBusy{0};
 
 namespace {
 

@@ -14,6 +14,8 @@ constexpr HidDeviceId kDeviceHidId{0x0483, 0x5750, 0x0200};
 extern std::atomic<int> g_linkActive;
 // Stage code of the firmware record being exchanged (0 outside an update).
 extern std::atomic<int> g_fwStage;
+// The worker is writing a record's reports (the timer pump leaves the queue alone then).
+extern std::atomic<int> g_hidWriteBusy;
 
 // Finds the device and opens it, dropping reports that were waiting; the
 // path becomes g_hidDevicePath. False, with nothing open, when there is none

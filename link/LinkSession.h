@@ -13,6 +13,7 @@
 #include "link/ClientSocket.h"
 #include "link/KTVCommand.h"
 #include "link/LinkControl.h"
+#include "link/LinkDrives.h"
 #include "link/LinkTimings.h"
 #include "link/UsbIoWorker.h"
 #include "platform/io/DeviceNotification.h"
@@ -45,6 +46,9 @@ public:
     CClientSocket& GetSocket() { return m_socket; }
     CBulkTransfers& GetTransfers() { return m_transfers; }
     CUsbIoWorker& GetWorker() { return m_worker; }
+    CLinkDrives& GetDrives() { return m_drives; }
+    // The next pending change, or the status poll.
+    std::unique_ptr<CSendData> NextPendingFrame() const { return m_sources.nextPendingFrame(); }
     const LinkTimings& GetTimings() const { return m_timings; }
     int IsConnected() const { return m_connected; }
 
@@ -83,6 +87,8 @@ public:
     void OnWifiTimeout();
     int OpenComLink();
     void CloseComLink() override;
+    // Hands the record given to the COM worker over and waits for its reply.
+    void AwaitComReply();
 
 private:
     // Tells the view something to show.
@@ -102,6 +108,7 @@ private:
     CUsbIoWorker m_worker;
     CClientSocket m_socket;
     CBulkTransfers m_transfers;
+    CLinkDrives m_drives;
     CKTV_Data* m_data = nullptr;
     HWND m_owner = nullptr;
     int m_connected = 0;
