@@ -1,14 +1,11 @@
 #pragma once
 // Flags of a firmware update, shared by the update dialog, the worker and
-// the reply parser.
+// the reply parser (which holds g_firmwareDone and g_mcuImageLoaded).
 
 #include <atomic>
 
-// The loaded file holds an MCU image. Without one, the acknowledgement of
-// FW_DSP_END also ends the update.
-extern std::atomic<int> g_mcuImageLoaded;
-// The device acknowledged FW_END; cleared by a load.
-extern std::atomic<int> g_firmwareDone;
+#include "link/ReplyState.h"
+
 // An update runs: the resumed worker takes firmware exchanges.
 extern std::atomic<int> g_firmwareMode;
 // Set by the update dialog while it cancels an update, so that the worker

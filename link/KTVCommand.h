@@ -46,9 +46,11 @@ public:
     // checked and acted on: an acknowledgement removes the head record, a
     // resend request rewinds it, a data reply is written into the images and
     // then removes it. Bytes after a complete frame in the same call are
-    // dropped. Each returns 1 when a valid frame answered the head record,
-    // else 0; a frame that fails a check, or whose content does not fit what
-    // it addresses, changes nothing and sets g_frameRejected.
+    // dropped. Each returns 1 when a valid frame came for the head record (an
+    // answer, a resend request, an empty data reply), else 0. A frame that
+    // fails a check, or whose content does not fit what it addresses, changes
+    // nothing and sets g_frameRejected; one that comes while nothing is queued
+    // (a late reply) is ignored.
 
     // Data bytes 1..count-1 of a report; all 64 are cleared afterwards.
     // count 0 (nothing was read) counts as done: 1.

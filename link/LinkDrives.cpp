@@ -7,6 +7,7 @@
 #include "link/FirmwareStages.h"
 #include "link/HidLinkState.h"
 #include "link/IoWorkerEvents.h"
+#include "link/ComLinkState.h"
 #include "link/LinkClock.h"
 #include "link/LinkMessages.h"
 #include "link/LinkSession.h"
@@ -38,6 +39,7 @@ UINT CLinkDrives::SendThreadProc(LPVOID drives) { return static_cast<CLinkDrives
 void CLinkDrives::RequestStop()
 {
     m_stop = 1;
+    m_stopAsked.SetEvent();
     g_linkEvent.SetEvent();
 }
 
@@ -51,6 +53,7 @@ UINT CLinkDrives::RunSendThread()
             RunOneExchange();
     }
     m_stop = 0;
+    m_stopAsked.ResetEvent();
     return 0;
 }
 
@@ -73,7 +76,7 @@ void CLinkDrives::RunOneExchange()
         break;
     case LINK_COM:
         if (SerialHandOver())
-            m_session.AwaitComReply();
+            AwaitComReply();
         break;
     }
 }
@@ -158,6 +161,16 @@ int CLinkDrives::WifiFirmwareReplyWait()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return 1;
+}
+
+void CLinkDrives::AwaitComReply()
+{
+    g_comReplyReady.ResetEvent();
+    CSerialPort& port = m_session.GetSerialPort();
+    port.SetPortEvent(SERIAL_EV_WRITE);
+    port.SetPortEvent(SERIAL_EV_CONTINUE);
+    const HANDLE waits[] = {g_comReplyReady.m_hObject, m_stopAsked.m_hObject};
+    WaitForMultipleObjects(2, waits, FALSE, INFINITE);
 }
 
 int CLinkDrives::SerialHandOver()

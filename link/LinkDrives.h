@@ -8,6 +8,7 @@
 
 #include <atomic>
 
+#include "platform/core/CEvent.h"
 #include "platform/core/WinTypes.h"
 
 class CLinkSession;
@@ -40,6 +41,9 @@ public:
 private:
     UINT RunSendThread();
     void RunOneExchange();
+    // Lets the COM worker write the record handed over and waits for its
+    // reply (or the end of the thread).
+    void AwaitComReply();
     int WifiSendRecord();
     int WifiReplyWait();
     int WifiSendFirmware();
@@ -55,6 +59,7 @@ private:
 
     CLinkSession& m_session;
     std::atomic<int> m_stop{0};
+    CEvent m_stopAsked{FALSE, TRUE};
     std::atomic<int> m_waiting{0};
     LONGLONG m_exchangeStart = 0;
 };

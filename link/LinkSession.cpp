@@ -6,7 +6,8 @@
 #include "platform/core/MessagePost.h"
 
 CLinkSession::CLinkSession(const LinkTimings& timings)
-    : m_timings(timings), m_worker(m_command, m_timings), m_transfers(*this), m_drives(*this)
+    : m_timings(timings), m_worker(m_command, m_timings), m_serialPort(m_command), m_transfers(*this),
+      m_drives(*this)
 {
     m_sources.nextPendingFrame = [this] {
         return m_data ? m_data->NextPendingFrame() : BuildItemFrame(BLOCK_POLL, 0, 0);

@@ -15,6 +15,7 @@
 #include "link/LinkControl.h"
 #include "link/LinkDrives.h"
 #include "link/LinkTimings.h"
+#include "link/SerialPort.h"
 #include "link/UsbIoWorker.h"
 #include "platform/io/DeviceNotification.h"
 
@@ -44,6 +45,9 @@ public:
 
     CKTVCommand& GetCommand() { return m_command; }
     CClientSocket& GetSocket() { return m_socket; }
+    CSerialPort& GetSerialPort() { return m_serialPort; }
+    // The COM link is open (the firmware update dialog reads it).
+    int IsComLinkActive() const { return m_comLinkActive; }
     CBulkTransfers& GetTransfers() { return m_transfers; }
     CUsbIoWorker& GetWorker() { return m_worker; }
     CLinkDrives& GetDrives() { return m_drives; }
@@ -87,8 +91,6 @@ public:
     void OnWifiTimeout();
     int OpenComLink();
     void CloseComLink() override;
-    // Hands the record given to the COM worker over and waits for its reply.
-    void AwaitComReply();
 
 private:
     // Tells the view something to show.
@@ -107,6 +109,8 @@ private:
     CKTVCommand m_command;
     CUsbIoWorker m_worker;
     CClientSocket m_socket;
+    CSerialPort m_serialPort;
+    int m_comLinkActive = 0;
     CBulkTransfers m_transfers;
     CLinkDrives m_drives;
     CKTV_Data* m_data = nullptr;

@@ -1,6 +1,8 @@
 #include "link/ReplyState.h"
 
 std::atomic<int> g_firmwareRequired{0};
+std::atomic<int> g_firmwareDone{0};
+std::atomic<int> g_mcuImageLoaded{0};
 std::atomic<int> g_deviceLocked{0};
 std::array<std::atomic<WORD>, kDeviceIdCount> g_deviceScanIds;
 

@@ -5,13 +5,16 @@
 #include <array>
 #include <atomic>
 
-#include "link/FirmwareFlags.h"
 #include "platform/core/WinTypes.h"
 
 // The device answered with an empty data reply: normal exchanges stop until
 // the worker is resumed.
 extern std::atomic<int> g_firmwareRequired;
-// g_firmwareDone and g_mcuImageLoaded: FirmwareFlags.h.
+// The end of a firmware update was acknowledged.
+extern std::atomic<int> g_firmwareDone;
+// The loaded firmware file holds an MCU image (set by the firmware load):
+// without one, the end of the DSP part ends the update.
+extern std::atomic<int> g_mcuImageLoaded;
 
 // Lock flag of the device as last reported.
 extern std::atomic<int> g_deviceLocked;

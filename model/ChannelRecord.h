@@ -47,6 +47,8 @@ public:
     virtual void RecalcCurve() = 0;
     const CPoint* GetCurvePoints() const { return m_curve.GetPoints(); }
     const SmoothPoint* GetSmoothPoints() const { return m_curve.GetSmoothPoints(); }
+    int GetGraphHeight() const { return m_curve.GetHeight(); }
+    int GetGraphWidth() const { return m_curve.GetWidth(); }
 
     void SetColor(COLORREF color) { m_color = color; }
     void SetColorARGB(ARGB color) { m_colorARGB = color; }

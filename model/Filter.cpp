@@ -4,6 +4,7 @@
 
 #include "model/BiquadSection.h"
 #include "model/FilterSlider.h"
+#include "model/ModelLock.h"
 #include "model/SessionFlags.h"
 #include "platform/core/CArchive.h"
 
@@ -16,6 +17,7 @@ CFilter::CFilter()
 
 void CFilter::Serialize(CArchive& ar)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     if (ar.IsStoring()) {
         ar << m_type << m_freq << m_sendFreq << m_gain << m_forcedBypass << m_bandOff << m_bandwidth << m_family
            << m_slope << m_item;
@@ -49,6 +51,7 @@ void CFilter::Layout()
 
 void CFilter::SetFreq(int freq, int byUser)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_freq = freq;
     if (!byUser) {
         m_sendFreq = freq;
@@ -67,6 +70,7 @@ void CFilter::SetFreq(int freq, int byUser)
 
 void CFilter::StepSendFreq(int pendingValue)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     if (m_sendFreq == m_freq) {
         m_pending = pendingValue;
         return;
@@ -80,6 +84,7 @@ void CFilter::StepSendFreq(int pendingValue)
 
 void CFilter::SetSlope(int slope, int byUser)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_slope = slope;
     RecalcResponse();
     if (byUser) Mark();
@@ -87,6 +92,7 @@ void CFilter::SetSlope(int slope, int byUser)
 
 void CFilter::SetFamily(int family, int byUser)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_family = family;
     RecalcResponse();
     if (byUser) Mark();
@@ -94,6 +100,7 @@ void CFilter::SetFamily(int family, int byUser)
 
 void CFilter::SetType(int type)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_type = type;
     if (type == FILTER_LPF) m_sendFreq = 20000;
     RecalcResponse();
@@ -112,6 +119,7 @@ void CFilter::ApplyShelf(int type, int slope)
 
 void CFilter::SetShelfMode(int mode)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     if (mode == 0) m_type = FILTER_PEQ;
     else if (mode == 1 || mode == 2) ApplyShelf(FILTER_LOW_SHELF, mode - 1);
     else if (mode == 3 || mode == 4) ApplyShelf(FILTER_HIGH_SHELF, mode - 3);
@@ -126,6 +134,7 @@ void CFilter::SetHighShelf(int slope) { SetShelfMode(slope == 0 || slope == 1 ? 
 
 void CFilter::SetGainIndex(int index)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_gain = index * 0.1 - 20;
     if (m_gain != 0) {
         m_bandOff = 0;
@@ -140,6 +149,7 @@ void CFilter::SetGainIndex(int index)
 
 void CFilter::SetGain(double gain)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_gain = gain;
     if (m_isBand) LayoutBandHandle();
     RecalcResponse();
@@ -150,6 +160,7 @@ void CFilter::SetBandwidthIndex(int index) { SetBandwidth(index * 0.01 + 0.05); 
 
 void CFilter::SetBandwidth(double octaves)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_bandwidth = octaves;
     if (m_isBand) LayoutBandwidthHandles();
     RecalcResponse();
@@ -158,6 +169,7 @@ void CFilter::SetBandwidth(double octaves)
 
 void CFilter::SetBandOff(int off)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     if (m_forcedBypass) {
         m_forcedBypass = 0;
         if (m_gain == 0) return;
@@ -173,6 +185,7 @@ void CFilter::SetBandOff(int off)
 
 void CFilter::ForceBypass(int on)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     if (on) {
         m_savedForcedBypass = m_forcedBypass;
         m_forcedBypass = 1;
@@ -187,6 +200,7 @@ void CFilter::ForceBypass(int on)
 
 void CFilter::ResetBand(int freq)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_freq = freq;
     m_sendFreq = freq;
     m_bandwidth = 0.4795;
@@ -198,6 +212,7 @@ void CFilter::ResetBand(int freq)
 
 void CFilter::CopyFrom(const CFilter& other)
 {
+    const CModelLock lock;  // one step against the scheduler on the worker
     m_type = other.m_type;
     m_freq = other.m_freq;
     m_sendFreq = other.m_freq;

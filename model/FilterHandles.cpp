@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/Filter.h"
+#include "model/ModelLock.h"
 #include "model/FilterSlider.h"
 #include "model/ValueConversions.h"
 
@@ -127,6 +128,7 @@ void CFilter::BeginBandwidthDrag(CPoint) {}
 
 int CFilter::DragEqHandle(CPoint mouse)
 {
+    const CModelLock lock;
     if (!m_isBand) return 0;
     const CPoint p = mouse - m_dragOffset;
     const int x = std::clamp(p.x - kPlotLeft, 0, m_plotWidth);
@@ -154,6 +156,7 @@ int CFilter::DragEqHandle(CPoint mouse)
 
 int CFilter::DragBandwidth(CPoint mouse)
 {
+    const CModelLock lock;
     const double dragged = XToFreq(mouse.x - kPlotLeft, m_plotWidth);
     double octaves;
     if (m_dragging[HANDLE_LEFT]) octaves = std::log2(m_freq / dragged);
@@ -168,6 +171,7 @@ int CFilter::DragBandwidth(CPoint mouse)
 
 int CFilter::DragXoverHandle(CPoint mouse, int oppositeFreq)
 {
+    const CModelLock lock;
     if (m_isBand) return 0;
     int x = (mouse - m_dragOffset).x - kPlotLeft;
     const bool leftEdgeTurnsOff = m_channelKind != 8 && m_channelKind != 9;

@@ -93,6 +93,7 @@ void CKTV_Data::UnpackAll(DeviceImage& image, int preset)
     m_mic.UnpackAt(0, image.mic);
     m_music.UnpackAt(0, image.music);
     for (int c = 0; c < kOutputCount; ++c) {
+        const CModelLock lock;  // the scheduler builds its frames from the same bytes
         CrossoverItem& xover = image.outputs[c].xover;
         if (xover.hpfFreq > kMaxHpfFreq) xover.hpfFreq = kMaxHpfFreq;
         if (xover.lpfFreq < kMinLpfFreq) xover.lpfFreq = kMinLpfFreq;

@@ -4,7 +4,9 @@
 // on the link's worker. This lock makes each of those a single step, so that a
 // value stored and marked between the scheduler's test and its clear is never
 // lost. It is held only for one store or one scheduler call; the worker's
-// exchange lock is a different one.
+// exchange lock is a different one, and whoever holds both takes the exchange
+// lock first. Filter edits (the editors reach the filters directly) are made
+// under it too.
 
 #include <atomic>
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-const std::vector<BYTE> kDsp = Pattern(kDspImageSize, 1);
-const std::vector<BYTE> kMcu = Pattern(100, 9);
-const std::vector<BYTE> kLongestMcu = Pattern(kLongFileSize - 5, 3);
+const std::vector<BYTE> kDsp = ImageBytes(kDspImageSize, 1);
+const std::vector<BYTE> kMcu = ImageBytes(100, 9);
+const std::vector<BYTE> kLongestMcu = ImageBytes(kLongFileSize - 5, 3);
 
 struct FormCase {
     const char* name;
@@ -36,7 +36,7 @@ const FormCase kForms[] = {
     {"one byte short of a long file", Tagged("WMCU", kLongestMcu), true, {}, kLongestMcu},
     {"short file with the DSP tag", Tagged("WDSP", kMcu), false, {}, {}},
     {"long file without MCU part", LongFile(kDsp), true, kDsp, {}},
-    {"long file with the MCU tag first", Tagged("WMCU", Pattern(kLongFileSize - 4, 5)), false, {}, {}},
+    {"long file with the MCU tag first", Tagged("WMCU", ImageBytes(kLongFileSize - 4, 5)), false, {}, {}},
     {"long file with MCU part", LongFile(kDsp, Tagged("WMCU", kMcu)), true, kDsp, kMcu},
     {"long file with empty MCU part", LongFile(kDsp, Tagged("WMCU", {})), false, {}, {}},
     {"long file with short MCU part", LongFile(kDsp, Tagged("WMCU", {1, 2, 3})), false, {}, {}},

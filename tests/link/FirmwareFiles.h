@@ -8,7 +8,7 @@
 #include "link/FirmwareFile.h"
 
 // Image bytes that differ from their neighbours and from a zero or 0xFF fill.
-inline std::vector<BYTE> Pattern(size_t size, BYTE seed)
+inline std::vector<BYTE> ImageBytes(size_t size, BYTE seed)
 {
     std::vector<BYTE> bytes(size);
     for (size_t i = 0; i < size; ++i)

@@ -99,9 +99,9 @@ TEST(FirmwareSequence, SmallMcuImageAsHandComputedFrames)
 
 TEST(FirmwareSequence, EveryFileFormRebuildsItsImagesAndFillsTheProgressBar)
 {
-    const std::vector<BYTE> dsp = Pattern(kDspImageSize, 1);
-    const std::vector<BYTE> mcu = Pattern(4 + 100, 9);
-    const std::vector<BYTE> evenMcu = Pattern(4 + 96, 11);
+    const std::vector<BYTE> dsp = ImageBytes(kDspImageSize, 1);
+    const std::vector<BYTE> mcu = ImageBytes(4 + 100, 9);
+    const std::vector<BYTE> evenMcu = ImageBytes(4 + 96, 11);
     const struct {
         const char* name;
         std::vector<BYTE> file;

@@ -108,9 +108,17 @@ TEST_F(LinkConnectTest, TheExpectedIdentityIsASettingWithItsStartValue)
     g_expectedIdentity = "R5MDSP01";
 }
 
-TEST_F(LinkConnectTest, AnotherVersionOfTheDeviceIsNotOpened)
+namespace {
+
+class OlderDeviceTest : public LinkConnectTest {
+protected:
+    HidDeviceId DeviceAttributes() const override { return {0x0483, 0x5750, 0x0100}; }
+};
+
+}  // namespace
+
+TEST_F(OlderDeviceTest, AnotherVersionOfTheDeviceIsNotOpened)
 {
-    hid->SetDeviceId({0x0483, 0x5750, 0x0100});
     session->OnConnect();
     EXPECT_EQ(session->IsConnected(), 0);
     EXPECT_EQ(hid->OpenCount(), 0);
@@ -166,11 +174,11 @@ TEST_F(LinkConnectTest, OnlyTheRemovalOfTheOpenDeviceOutsideTheLoaderRestartDisc
         bool disconnects;
     };
     const Case cases[] = {
-        {"arrival", DBT_DEVICEARRIVAL, SimulatedHidTransport::kPath, 0, false},
+        {"arrival", DBT_DEVICEARRIVAL, SimulatedHidTransport::kDevicePath, 0, false},
         {"another device", DBT_DEVICEREMOVECOMPLETE, "/dev/hidraw2", 0, false},
-        {"restart into the loader", DBT_DEVICEREMOVECOMPLETE, SimulatedHidTransport::kPath, FW_ENTER, false},
-        {"handshake", DBT_DEVICEREMOVECOMPLETE, SimulatedHidTransport::kPath, FW_HANDSHAKE, false},
-        {"the open device", DBT_DEVICEREMOVECOMPLETE, "/DEV/HIDRAW7", 0, true},
+        {"restart into the loader", DBT_DEVICEREMOVECOMPLETE, SimulatedHidTransport::kDevicePath, FW_ENTER, false},
+        {"handshake", DBT_DEVICEREMOVECOMPLETE, SimulatedHidTransport::kDevicePath, FW_HANDSHAKE, false},
+        {"the open device", DBT_DEVICEREMOVECOMPLETE, "/DEV/HIDRAW-SIMULATED", 0, true},
     };
     ASSERT_TRUE(ConnectOnline());
     for (const Case& c : cases) {

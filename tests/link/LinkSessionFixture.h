@@ -75,7 +75,7 @@ protected:
         g_perfFrequency = frequency.QuadPart;
         InitDataModelDefaults();
         ResetSessionGlobals();
-        auto transport = std::make_unique<SimulatedHidTransport>();
+        auto transport = std::make_unique<SimulatedHidTransport>(DeviceAttributes());
         hid = transport.get();
         InstallHidTransport(std::move(transport));
         data = std::make_unique<CKTV_Data>();
@@ -92,6 +92,9 @@ protected:
         InstallHidTransport(nullptr);
         ResetSessionGlobals();
     }
+
+    // The attributes the simulated device presents.
+    virtual HidDeviceId DeviceAttributes() const { return kDeviceHidId; }
 
     // Runs f with the simulated device while the worker cannot reach it.
     template <class F>

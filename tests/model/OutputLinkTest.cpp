@@ -127,3 +127,9 @@ TEST_F(OutputLinkTest, AfterInitOutputLinksNoOutputIsLinked)
     Out(0).SetGain(5);
     EXPECT_EQ(Out(1).GetGain(), 60);
 }
+
+TEST_F(OutputLinkTest, TheLinkTableForgetsTheOutputsOfADestroyedDevice)
+{
+    device.reset();
+    for (const CKTV_OutData* record : g_outputRecords) EXPECT_EQ(record, nullptr);
+}

@@ -8,6 +8,8 @@
 #include "model/DeviceFrame.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "tests/model/ImageFixture.h"
 
 struct SentFrame {
@@ -86,4 +88,24 @@ template <typename Block>
 const BYTE* RawBytes(const Block& block)
 {
     return reinterpret_cast<const BYTE*>(&block);
+}
+
+// A record's archive form.
+template <class Record>
+std::vector<BYTE> Stored(Record& record)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        record.Serialize(ar);
+    }
+    return file.Bytes();
+}
+
+template <class Record>
+void Load(Record& record, std::vector<BYTE> bytes)
+{
+    CMemFile file(std::move(bytes));
+    CArchive ar(&file, CArchive::load);
+    record.Serialize(ar);
 }

@@ -31,6 +31,8 @@ public:
     std::vector<BYTE> ReadBytes();
     // Answers still to be read, ready or delayed.
     bool HasPendingReply() const { return !m_replies.empty(); }
+    // Forgets every answer not yet read (the host purged its input).
+    void DiscardReplies() { m_replies.clear(); }
 
     void Script(ReplyPlan plan) { m_plans.push_back(std::move(plan)); }
     int ScriptedPlansLeft() const { return static_cast<int>(m_plans.size()); }

@@ -1,43 +1,147 @@
 #include "tests/support/SimulatedHidTransport.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+#include <vector>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-bool AnySignalled(std::initializer_list<HANDLE> events)
-{
-    return !std::empty(events) &&
-           WaitForMultipleObjects(static_cast<DWORD>(events.size()), std::data(events), FALSE, 0) != WAIT_TIMEOUT;
-}
-
-}  // namespace
+#include "platform/core/KernelObject.h"
+#include "platform/core/TimeSource.h"
 
 class SimulatedHidTransport::Registration : public DeviceNotification {
 public:
-    explicit Registration(SimulatedHidTransport& owner) : m_owner(owner) {}
+    Registration(SimulatedHidTransport& transport, int id) : m_transport(transport), m_id(id) {}
     ~Registration() override
     {
-        std::lock_guard<std::mutex> lock(m_owner.m_mutex);
-        m_owner.m_handler = nullptr;
+        std::lock_guard<std::mutex> lock(m_transport.m_mutex);
+        m_transport.m_handlers.erase(m_id);
     }
 
 private:
-    SimulatedHidTransport& m_owner;
+    SimulatedHidTransport& m_transport;
+    int m_id;
 };
 
-void SimulatedHidTransport::SetDeviceId(const HidDeviceId& id)
+std::string SimulatedHidTransport::FindDevice(const HidDeviceId& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_id = id;
+    const bool match = id.vendorId == m_attributes.vendorId && id.productId == m_attributes.productId &&
+                       id.versionNumber == m_attributes.versionNumber;
+    return (m_present && match) ? kDevicePath : "";
 }
 
-void SimulatedHidTransport::SetPresent(bool present)
+bool SimulatedHidTransport::Open(const std::string& devicePath)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_present = present;
+    m_open = m_present && devicePath == kDevicePath;
+    m_lastError = m_open ? 0 : ENOENT;
+    m_opens += m_open ? 1 : 0;
+    return m_open;
+}
+
+bool SimulatedHidTransport::IsOpen() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_open;
+}
+
+void SimulatedHidTransport::Close()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = false;
+}
+
+void SimulatedHidTransport::Purge()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_device.DiscardReplies();
+}
+
+IoStatus SimulatedHidTransport::WriteReport(HidOutReport report, int)
+{
+    int paceMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_open) {
+            m_lastError = EBADF;
+            return IoStatus::Failed;
+        }
+        if (const auto status = std::exchange(m_nextWriteStatus, std::nullopt))
+            return *status;
+        paceMs = m_paceMs;
+    }
+    // The device's endpoint takes one report per interval.
+    if (paceMs > 0)
+        Sleep(static_cast<DWORD>(paceMs));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_writes;
+    m_device.WriteReport(report);
+    return IoStatus::Done;
+}
+
+bool SimulatedHidTransport::TakeReport(HidInReport report)
+{
+    HidReport ready;
+    if (!m_device.ReadReport(ready))
+        return false;
+    std::copy(ready.begin(), ready.end(), report.begin());
+    return true;
+}
+
+IoStatus SimulatedHidTransport::ReadReport(HidInReport report, int timeoutMs, std::initializer_list<HANDLE> breakOn)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (std::any_of(breakOn.begin(), breakOn.end(), [](HANDLE h) { return WaitForSingleObject(h, 0) == WAIT_OBJECT_0; }))
+            return IoStatus::Interrupted;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_open) {
+                m_lastError = EBADF;
+                return m_present ? IoStatus::Failed : IoStatus::Closed;
+            }
+            if (m_readStatus)
+                return *m_readStatus;
+            if (TakeReport(report))
+                return IoStatus::Done;
+        }
+        if (GetTickCount() - start >= static_cast<DWORD>(std::max(timeoutMs, 0)))
+            return IoStatus::TimedOut;
+        Sleep(1);
+    }
+}
+
+int SimulatedHidTransport::LastError() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastError;
+}
+
+std::unique_ptr<DeviceNotification> SimulatedHidTransport::RegisterDeviceNotification(DeviceChangeHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int id = m_nextRegistration++;
+    m_handlers[id] = std::move(handler);
+    return std::make_unique<Registration>(*this, id);
+}
+
+void SimulatedHidTransport::Arrive()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_present = true;
+    }
+    Notify(DBT_DEVICEARRIVAL);
+}
+
+void SimulatedHidTransport::Remove()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_present = false;
+        m_open = false;
+    }
+    Notify(DBT_DEVICEREMOVECOMPLETE);
 }
 
 void SimulatedHidTransport::SetReportPace(int milliseconds)
@@ -67,111 +171,15 @@ int SimulatedHidTransport::WritesSeen() const
 int SimulatedHidTransport::OpenCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_openCount;
+    return m_opens;
 }
 
-void SimulatedHidTransport::Notify(UINT event, const std::string& path)
+void SimulatedHidTransport::Notify(UINT event, const std::string& devicePath)
 {
-    DeviceChangeHandler handler;
+    std::vector<DeviceChangeHandler> handlers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        handler = m_handler;
+        for (const auto& entry : m_handlers) handlers.push_back(entry.second);
     }
-    if (handler)
-        handler(event, path);
-}
-
-std::string SimulatedHidTransport::FindDevice(const HidDeviceId& id)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const bool match = m_present && id.vendorId == m_id.vendorId && id.productId == m_id.productId &&
-                       id.versionNumber == m_id.versionNumber;
-    return match ? kPath : "";
-}
-
-bool SimulatedHidTransport::Open(const std::string& devicePath)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_open = m_present && devicePath == kPath;
-    m_openCount += m_open ? 1 : 0;
-    return m_open;
-}
-
-bool SimulatedHidTransport::IsOpen() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_open;
-}
-
-void SimulatedHidTransport::Close()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_open = false;
-}
-
-void SimulatedHidTransport::Purge()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    HidReport dropped{};
-    while (m_device.ReadReport(dropped)) {
-    }
-}
-
-IoStatus SimulatedHidTransport::WriteReport(HidOutReport report, int)
-{
-    int paceMs = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_open || !m_present)
-            return IoStatus::Closed;
-        if (m_nextWriteStatus) {
-            const IoStatus status = *m_nextWriteStatus;
-            m_nextWriteStatus.reset();
-            return status;
-        }
-        paceMs = m_paceMs;
-    }
-    // The device's endpoint takes one report per interval.
-    if (paceMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(paceMs));
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_writes;
-    m_device.WriteReport(report);
-    return IoStatus::Done;
-}
-
-std::optional<IoStatus> SimulatedHidTransport::TryRead(HidInReport report)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_open || !m_present)
-        return IoStatus::Closed;
-    if (m_readStatus)
-        return m_readStatus;
-    HidReport ready{};
-    if (!m_device.ReadReport(ready))
-        return std::nullopt;
-    std::copy(ready.begin(), ready.end(), report.begin());
-    report[0] = 0;
-    return IoStatus::Done;
-}
-
-IoStatus SimulatedHidTransport::ReadReport(HidInReport report, int timeoutMs, std::initializer_list<HANDLE> breakOn)
-{
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        if (AnySignalled(breakOn))
-            return IoStatus::Interrupted;
-        if (const auto status = TryRead(report))
-            return *status;
-        if (Clock::now() >= deadline)
-            return IoStatus::TimedOut;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-}
-
-std::unique_ptr<DeviceNotification> SimulatedHidTransport::RegisterDeviceNotification(DeviceChangeHandler handler)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_handler = std::move(handler);
-    return std::make_unique<Registration>(*this);
+    for (const DeviceChangeHandler& handler : handlers) handler(event, devicePath);
 }

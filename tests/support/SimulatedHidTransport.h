@@ -1,11 +1,10 @@
 #pragma once
-// The device simulator behind the link's HID transport interface, so that
-// the worker and the connection run against it as against the real device.
-// Install it with InstallHidTransport before the worker starts. The
-// simulator is reached only under the transport's lock (WithDevice), because
-// the worker talks to it from its own thread.
+// The simulated device behind the link's HID transport, so that the worker and
+// the connection code run against it: install it with InstallHidTransport.
+// Its reads wait on the core's clock, so a ManualTimeSource lets their time
+// limits pass at once. Safe to use from the worker and the test together.
 
-#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,30 +14,36 @@
 
 class SimulatedHidTransport : public HidTransport {
 public:
-    static constexpr const char* kPath = "/dev/hidraw7";
+    static constexpr char kDevicePath[] = "/dev/hidraw-simulated";
 
-    // The attributes the simulated device reports.
-    void SetDeviceId(const HidDeviceId& id);
-    // An absent device is not found, and reports to it fail as Closed.
-    void SetPresent(bool present);
-    // The device takes one report per this many milliseconds (0: at once).
-    void SetReportPace(int milliseconds);
-    // The next write, or every read from now, ends with this status.
-    void FailNextWrite(IoStatus status);
-    void FailReads(std::optional<IoStatus> status);
+    // The attributes the device presents itself with.
+    explicit SimulatedHidTransport(HidDeviceId attributes = {0x0483, 0x5750, 0x0200}) : m_attributes(attributes) {}
 
-    // Runs f with the simulator while the worker cannot reach it.
+    // Runs f(DeviceSimulator&) under the transport's lock: to script the
+    // device, set up its memory or look at what it received.
     template <class F>
     auto WithDevice(F f)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return f(m_device);
     }
+
+    // Tells the registered handlers that the device arrived, or that it was
+    // removed (it is then closed and no longer found).
+    void Arrive();
+    void Remove();
+    // Tells them of an event for a path (another device's, say) and changes nothing.
+    void Notify(UINT event, const std::string& devicePath = kDevicePath);
+
+    // The device takes one report per this many milliseconds (0: at once).
+    void SetReportPace(int milliseconds);
+    // The next write ends with this status without reaching the device; every
+    // read does while a status is set (nullopt: the device answers again).
+    void FailNextWrite(IoStatus status);
+    void FailReads(std::optional<IoStatus> status);
+    // The reports the device has taken, and how often it was opened.
     int WritesSeen() const;
     int OpenCount() const;
-
-    // Tells the registered receiver (the link) of a removal or an arrival.
-    void Notify(UINT event, const std::string& path = kPath);
 
     std::string FindDevice(const HidDeviceId& id) override;
     bool Open(const std::string& devicePath) override;
@@ -46,24 +51,29 @@ public:
     void Close() override;
     void Purge() override;
     IoStatus WriteReport(HidOutReport report, int timeoutMs) override;
-    IoStatus ReadReport(HidInReport report, int timeoutMs, std::initializer_list<HANDLE> breakOn) override;
-    int LastError() const override { return 0; }
+    // Waits until the device has a report ready; breakOn must be manual-reset
+    // events, as the worker's are (a look would consume an automatic one).
+    IoStatus ReadReport(HidInReport report, int timeoutMs, std::initializer_list<HANDLE> breakOn = {}) override;
+    int LastError() const override;
     std::unique_ptr<DeviceNotification> RegisterDeviceNotification(DeviceChangeHandler handler) override;
 
 private:
     class Registration;
-    // One attempt at a ready report, under the lock.
-    std::optional<IoStatus> TryRead(HidInReport report);
+
+    // One try at a report, under the lock.
+    bool TakeReport(HidInReport report);
 
     mutable std::mutex m_mutex;
     DeviceSimulator m_device;
-    HidDeviceId m_id{0x0483, 0x5750, 0x0200};
+    const HidDeviceId m_attributes;
     bool m_present = true;
     bool m_open = false;
-    int m_openCount = 0;
-    int m_writes = 0;
+    int m_lastError = 0;
     int m_paceMs = 0;
+    int m_writes = 0;
+    int m_opens = 0;
     std::optional<IoStatus> m_nextWriteStatus;
     std::optional<IoStatus> m_readStatus;
-    DeviceChangeHandler m_handler;
+    int m_nextRegistration = 0;
+    std::map<int, DeviceChangeHandler> m_handlers;
 };
