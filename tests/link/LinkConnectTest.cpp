@@ -10,7 +10,9 @@
 #include "link/LinkViewMessages.h"
 #include "model/SystemItems.h"
 #include "tests/link/ImagePattern.h"
+#include "platform/core/Profile.h"
 #include "tests/link/LinkSessionFixture.h"
+#include "tests/support/TempSettings.h"
 
 namespace {
 
@@ -101,8 +103,14 @@ TEST_F(LinkConnectTest, OnlyADeviceReportingTheExpectedIdentityIsRead)
 
 TEST_F(LinkConnectTest, TheExpectedIdentityIsASettingWithItsStartValue)
 {
+    TempSettings settings;
+    SetProfileKey("Test Key", "Test Program");
+    LoadExpectedIdentity();
     EXPECT_EQ(g_expectedIdentity, CString("R5MDSP01"));
-    g_expectedIdentity = "R5MDSP02";
+    EXPECT_EQ(GetProfileString("Settings", "FirmwareIdentity"), CString("R5MDSP01"));
+    WriteProfileString("Settings", "FirmwareIdentity", "R5MDSP02");
+    LoadExpectedIdentity();
+    SetProfileKey(nullptr, nullptr);
     SetIdentity("R5MDSP02V10");
     EXPECT_TRUE(ConnectOnline());
     g_expectedIdentity = "R5MDSP01";
@@ -190,4 +198,14 @@ TEST_F(LinkConnectTest, OnlyTheRemovalOfTheOpenDeviceOutsideTheLoaderRestartDisc
     EXPECT_EQ(BoxTexts(), std::vector<CString>{CString("Connection failure!")});
     EXPECT_EQ(g_deviceOnline, 0);
     EXPECT_EQ(g_linkActive, 0);
+}
+
+TEST_F(LinkConnectTest, ARemovedDeviceIsReportedOnceThoughTheWorkerFailsAsWell)
+{
+    ASSERT_TRUE(ConnectOnline());
+    hid->Remove();
+    view.PumpFor(500);
+    EXPECT_EQ(BoxTexts(), std::vector<CString>{CString("Connection failure!")});
+    EXPECT_EQ(session->IsConnected(), 0);
+    EXPECT_EQ(view.Count(WM_LINK_CLOSED), 1);
 }

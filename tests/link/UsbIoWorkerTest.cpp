@@ -200,3 +200,17 @@ TEST_F(UsbIoWorkerTest, TheHandshakeIsWrittenForItsTimeNeverReadAndThenLeavesThe
     }
     EXPECT_EQ(view.Count(WM_LINK_STATUS_TEXT), 1);
 }
+
+TEST_F(UsbIoWorkerTest, AfterTheEnterPacketOnlyTheDeviceIsReopenedAndTheLinkStaysUp)
+{
+    session->GetCommand().AddRecord(NewStagePacket(FW_ENTER, 1));
+    g_firmwareMode = 1;
+    Run();
+    ASSERT_TRUE(view.PumpUntil([this] { return hid->OpenCount() == 2; }));
+    view.PumpFor(50);
+    EXPECT_EQ(Failures(), 0);
+    EXPECT_EQ(view.Count(WM_LINK_CLOSED), 0);
+    EXPECT_EQ(session->IsConnected(), 1);
+    EXPECT_TRUE(hid->IsOpen());
+    EXPECT_EQ(g_linkActive, 1);
+}
