@@ -114,7 +114,7 @@ bool CUsbIoWorker::ReadReply(const ReplyRules& rules)
         onlyZeros = onlyZeros && AllZero(m_inReport);
         if (onlyZeros)
             WaitForSingleObject(g_linkEvent, m_timings.zeroReportPauseMs);
-        if (m_command.ParseHidReport(m_inReport, static_cast<int>(m_inReport.size())))
+        if (ParseReport())
             return true;
         if (ElapsedSeconds() > rules.limitS) {
             Sleep(static_cast<DWORD>(m_timings.zeroReportPauseMs));
@@ -123,6 +123,14 @@ bool CUsbIoWorker::ReadReply(const ReplyRules& rules)
             return false;
         }
     }
+}
+
+bool CUsbIoWorker::ParseReport()
+{
+    // A normal exchange holds the lock already; a firmware one takes it for
+    // the parser's changes to the queue and the images.
+    CSingleLock lock(&g_linkLock, TRUE);
+    return m_command.ParseHidReport(m_inReport, static_cast<int>(m_inReport.size())) != 0;
 }
 
 void CUsbIoWorker::Fail()

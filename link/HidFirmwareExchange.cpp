@@ -6,6 +6,7 @@
 #include "link/IoWorkerEvents.h"
 #include "link/LinkViewMessages.h"
 #include "link/UsbIoWorker.h"
+#include "model/LinkState.h"
 #include "platform/core/MessagePost.h"
 #include "platform/core/TimeSource.h"
 
@@ -42,13 +43,20 @@ void CUsbIoWorker::HidFirmwareExchange()
         HidReadFirmwareReply();
 }
 
+CSendData* CUsbIoWorker::NextFirmwareRecord()
+{
+    // The exchange holds no lock across its waits, only for the queue itself.
+    CSingleLock lock(&g_linkLock, TRUE);
+    if (!m_command.GetHead() && m_sources.queueFirmwarePackets)
+        m_sources.queueFirmwarePackets(m_command);
+    return m_command.GetHead();
+}
+
 bool CUsbIoWorker::HidWriteFirmware()
 {
     if (!CanWrite())
         return false;
-    if (!m_command.GetHead() && m_sources.queueFirmwarePackets)
-        m_sources.queueFirmwarePackets(m_command);
-    CSendData* head = m_command.GetHead();
+    CSendData* head = NextFirmwareRecord();
     if (!head) {
         g_linkEvent.ResetEvent();
         Sleep(m_timings.emptyFirmwareQueueMs);
@@ -80,7 +88,9 @@ void CUsbIoWorker::WriteHandshake()
         hid.WriteReport(m_outReport, m_timings.firmwareWriteMs);
         if (ElapsedSeconds() > m_timings.handshakeS) {
             // The handshake is never answered: it is over once the loader had time to wake.
+            CSingleLock lock(&g_linkLock, TRUE);
             m_command.RemoveHead();
+            lock.Unlock();
             g_linkEvent.ResetEvent();
             Sleep(m_timings.handshakeRestMs);
             return;

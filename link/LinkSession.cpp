@@ -16,6 +16,12 @@ CLinkSession::CLinkSession(const LinkTimings& timings)
     m_socket.SetCommand(&m_command);
 }
 
+CLinkSession::~CLinkSession()
+{
+    m_notification.reset();
+    m_worker.StopIoWorker(0);
+}
+
 void CLinkSession::SetOwner(HWND owner)
 {
     m_owner = owner;

@@ -5,6 +5,7 @@
 // user-interface thread; what the view must show reaches it as posted
 // messages (LinkViewMessages.h) and message boxes (CoreMessageBox).
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +25,8 @@ class CKTV_Data;
 class CLinkSession : public ILinkControl {
 public:
     explicit CLinkSession(const LinkTimings& timings = {});
-    // The worker ends with the session.
-    ~CLinkSession() override = default;
+    // Ends the worker first: it calls back into the session.
+    ~CLinkSession() override;
     CLinkSession(const CLinkSession&) = delete;
     CLinkSession& operator=(const CLinkSession&) = delete;
 
@@ -35,7 +36,8 @@ public:
     // The document's record of the whole device.
     void SetData(CKTV_Data* data) { m_data = data; }
     CKTV_Data* GetData() const { return m_data; }
-    // Queues the next firmware packets when the worker's queue runs empty.
+    // Queues the next firmware packets when the worker's queue runs empty
+    // (set before the worker starts, as the report log).
     void SetFirmwareSource(std::function<void(CKTVCommand&)> queuePackets);
     // Sees every firmware report written (the communication monitor).
     void SetReportLog(std::function<void(const HidReport&)> log);
@@ -115,7 +117,8 @@ private:
     CLinkDrives m_drives;
     CKTV_Data* m_data = nullptr;
     HWND m_owner = nullptr;
-    int m_connected = 0;
+    // Read by the send thread's TCP waits too.
+    std::atomic<int> m_connected{0};
     IoWorkerSources m_sources;
     std::function<void()> m_betweenTries;
     std::unique_ptr<DeviceNotification> m_notification;

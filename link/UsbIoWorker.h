@@ -3,8 +3,9 @@
 // wake-up runs one exchange: a normal one (under g_linkLock) writes the head
 // record of the send queue as 65-byte reports and reads the reply into the
 // parser, or, with nothing queued, queues the next pending change or the
-// status poll; a firmware one (without the lock) does the same for the
-// firmware packets with their own timing. Every failure of an exchange posts
+// status poll; a firmware one does the same for the firmware packets with
+// their own timing, holding the lock only while it touches the queue, never
+// across its long waits. Every failure of an exchange posts
 // one WM_LINK_FAILED to the owner of the command object and leaves the worker
 // idle until it is resumed.
 
@@ -68,6 +69,8 @@ private:
     bool HidReadReply();
     bool HidWriteFirmware();
     bool HidReadFirmwareReply();
+    // The head record of the update, its next packets queued when there is none.
+    CSendData* NextFirmwareRecord();
     void WriteHandshake();
     void ReopenAfterEnter();
 
@@ -83,6 +86,8 @@ private:
     };
     // true once a reply frame was processed.
     bool ReadReply(const ReplyRules& rules);
+    // The reply report to the parser; true when it completed a frame.
+    bool ParseReport();
     // Ends the exchange as failed: the worker idles until it is resumed.
     void Fail();
     void MarkExchangeStart();
