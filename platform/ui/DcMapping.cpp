@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/MulDiv.h"
 #include "platform/ui/DeviceContext.h"
 
 namespace {
@@ -197,10 +198,12 @@ int CDC::GetDeviceCaps(int index) const
     const int dotsPerInch = m_hDC->DotsPerInch();
     switch (index) {
     case TECHNOLOGY: return printer ? DT_RASPRINTER : DT_RASDISPLAY;
-    case HORZRES:
-    case PHYSICALWIDTH: return size.width();
-    case VERTRES:
-    case PHYSICALHEIGHT: return size.height();
+    case HORZRES: return size.width();
+    case VERTRES: return size.height();
+    case PHYSICALWIDTH: return surface ? surface->Paper().width() : 0;
+    case PHYSICALHEIGHT: return surface ? surface->Paper().height() : 0;
+    case PHYSICALOFFSETX: return surface ? -surface->Paper().left() : 0;
+    case PHYSICALOFFSETY: return surface ? -surface->Paper().top() : 0;
     case HORZSIZE: return size.width() * 254 / (dotsPerInch * 10);
     case VERTSIZE: return size.height() * 254 / (dotsPerInch * 10);
     case BITSPIXEL: return surface && surface->IsMonochrome() ? 1 : 32;
@@ -210,6 +213,22 @@ int CDC::GetDeviceCaps(int index) const
     case LOGPIXELSY: return dotsPerInch;
     default: return 0;
     }
+}
+
+void CDC::HIMETRICtoDP(SIZE* size) const
+{
+    if (!size)
+        return;
+    size->cx = MulDiv(size->cx, GetDeviceCaps(LOGPIXELSX), 2540);
+    size->cy = MulDiv(size->cy, GetDeviceCaps(LOGPIXELSY), 2540);
+}
+
+void CDC::DPtoHIMETRIC(SIZE* size) const
+{
+    if (!size)
+        return;
+    size->cx = MulDiv(size->cx, 2540, GetDeviceCaps(LOGPIXELSX));
+    size->cy = MulDiv(size->cy, 2540, GetDeviceCaps(LOGPIXELSY));
 }
 
 int CDC::GetClipBox(RECT* rect) const
