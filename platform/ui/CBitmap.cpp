@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "platform/ui/BitmapProvider.h"
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/GdiObjectData.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 

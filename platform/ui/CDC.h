@@ -22,6 +22,16 @@
 
 class CDrawingLog;
 
+struct DOCINFO {
+    int cbSize;
+    const char* lpszDocName;
+    const char* lpszOutput;  // a file to print into (PDF), or null for the printer
+    const char* lpszDatatype;
+    DWORD fwType;
+};
+
+constexpr int SP_ERROR = -1;
+
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
 public:
@@ -161,6 +171,15 @@ public:
     CSize GetTextExtent(const CString& text) const;
     CSize GetTextExtent(const char* text, int length) const;
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
+
+    // Printing, on a printer context: the job id or a page count above 0 on
+    // success, SP_ERROR on failure.
+    int StartDoc(const DOCINFO* info);
+    int StartDoc(const char* documentName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
 
     // The log that records what this context draws (null when none).
     CDrawingLog* GetDrawingLog() const;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/GdiObjectData.h"
 
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 

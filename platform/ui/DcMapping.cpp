@@ -197,10 +197,12 @@ int CDC::GetDeviceCaps(int index) const
     const int dotsPerInch = m_hDC->DotsPerInch();
     switch (index) {
     case TECHNOLOGY: return printer ? DT_RASPRINTER : DT_RASDISPLAY;
-    case HORZRES:
-    case PHYSICALWIDTH: return size.width();
-    case VERTRES:
-    case PHYSICALHEIGHT: return size.height();
+    case HORZRES: return size.width();
+    case VERTRES: return size.height();
+    case PHYSICALWIDTH: return surface ? surface->Paper().width() : 0;
+    case PHYSICALHEIGHT: return surface ? surface->Paper().height() : 0;
+    case PHYSICALOFFSETX: return surface ? -surface->Paper().left() : 0;
+    case PHYSICALOFFSETY: return surface ? -surface->Paper().top() : 0;
     case HORZSIZE: return size.width() * 254 / (dotsPerInch * 10);
     case VERTSIZE: return size.height() * 254 / (dotsPerInch * 10);
     case BITSPIXEL: return surface && surface->IsMonochrome() ? 1 : 32;

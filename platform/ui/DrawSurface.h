@@ -25,6 +25,8 @@ public:
     virtual void Changed(const QRect& /*area*/) {}
     virtual int DotsPerInch() const { return 96; }
     virtual bool IsPrinter() const { return false; }
+    // A printer's whole sheet, placed so that the printable area starts at 0, 0; empty otherwise.
+    virtual QRect Paper() const { return QRect(); }
     // One bit per pixel: drawing leaves only black and white.
     virtual bool IsMonochrome() const { return false; }
 };

@@ -25,8 +25,9 @@ enum class DrawKind {
     FocusRect,
     Gradient,
     Blit,          // BitBlt, StretchBlt: rect = destination, flags = raster operation
-    SmoothLines,   // the antialiased painter's polylines and Bezier chains
-    SmoothPath,    // the antialiased painter's outlined or filled text path: text, rect = its bounds
+    SmoothLines,   // the antialiased painter's polylines and Bezier chains: flags = ARGB colour
+    SmoothPath,    // the antialiased painter's text path outlined (pen width > 0) or filled:
+                   // text, rect = its bounds, flags = ARGB colour
 };
 
 struct DrawnLine {
@@ -47,6 +48,7 @@ struct DrawRecord {
     int backMode = 0;
     CString fontFace;
     LONG fontHeight = 0;
+    float penWidth = 0;  // the antialiased painter's pens
 };
 
 class CDrawingLog {

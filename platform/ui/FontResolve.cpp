@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MulDiv.h"
+
 namespace {
 
 const char* const kSans = "Liberation Sans";
@@ -148,7 +150,5 @@ QFont ResolveLogFont(const LOGFONT& description)
 
 LONG PointSizeToHeight(int tenthsOfPoint, int dotsPerInch)
 {
-    // Rounded as the system's multiply-divide rounds: half away from zero.
-    const long long scaled = static_cast<long long>(std::abs(tenthsOfPoint)) * dotsPerInch;
-    return -static_cast<LONG>((scaled + 360) / 720);
+    return -MulDiv(std::abs(tenthsOfPoint), dotsPerInch, 720);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The one Qt application object of the window-layer tests (offscreen platform).
+// The window system of the window-layer tests (offscreen platform).
 
-// Creates it on first use; every test that touches fonts, images or windows calls it.
+// Starts it unless it runs already; tests that touch fonts, images or windows may call it.
 void EnsureTestApplication();

@@ -1,0 +1,6 @@
+#include "platform/ui/BuiltInClasses.h"
+
+std::deque<WindowClass> BuiltInWindowClasses()
+{
+    return {PlainWindowClass()};
+}

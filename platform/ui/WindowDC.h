@@ -1,0 +1,53 @@
+#pragma once
+// Device contexts on a window's retained surface: the paint context of
+// WM_PAINT (clipped to the area being painted), and the client context for
+// drawing at once outside WM_PAINT, whose pixels the screen shows when the
+// context is released.
+
+#include "platform/ui/CDC.h"
+#include "platform/ui/UiTypes.h"
+
+class CWnd;
+class CDrawingLog;
+
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+};
+
+class CPaintDC : public CDC {
+    DECLARE_DYNAMIC(CPaintDC)
+public:
+    explicit CPaintDC(CWnd* window);
+    ~CPaintDC() override;
+    PAINTSTRUCT m_ps{};
+
+protected:
+    HWND m_hWnd = nullptr;
+};
+
+class CClientDC : public CDC {
+    DECLARE_DYNAMIC(CClientDC)
+public:
+    explicit CClientDC(CWnd* window);
+    ~CClientDC() override;
+
+protected:
+    HWND m_hWnd = nullptr;
+};
+
+// The window's whole area; the layer draws no frame, so it is the client area.
+class CWindowDC : public CClientDC {
+    DECLARE_DYNAMIC(CWindowDC)
+public:
+    explicit CWindowDC(CWnd* window) : CClientDC(window) {}
+};
+
+HDC GetDC(HWND window);
+HDC GetWindowDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
+
+// Every context on the window writes what it draws to the log (null: none).
+void SetWindowDrawingLog(HWND window, CDrawingLog* log);

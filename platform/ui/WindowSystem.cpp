@@ -1,0 +1,45 @@
+#include "platform/ui/WindowSystem.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+#include "platform/core/MessagePost.h"
+#include "platform/ui/ApplicationFilter.h"
+#include "platform/ui/MessageQueue.h"
+
+namespace {
+
+bool g_started = false;
+
+}  // namespace
+
+void StartWindowSystem(int& argc, char** argv)
+{
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        new QApplication(argc, argv);  // lives as long as the program
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    if (g_started)
+        return;
+    g_started = true;
+    MessageQueue::Start();
+    InstallApplicationFilter();
+    SetMessagePoster([](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+        return MessageQueue::Post(target, message, wParam, lParam);
+    });
+}
+
+void StartWindowSystem()
+{
+    static int argc = 1;
+    static char name[] = "dsptuner";
+    static char* argv[] = {name, nullptr};
+    StartWindowSystem(argc, argv);
+}
+
+int RunMessageLoop()
+{
+    return QApplication::exec();
+}

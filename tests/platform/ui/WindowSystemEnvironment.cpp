@@ -1,0 +1,37 @@
+// The window system for the whole test program, on the offscreen platform
+// that the test registration sets.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QtGlobal>
+
+#include "platform/ui/WindowSystem.h"
+
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// The offscreen platform can neither stack windows nor grab the pointer, and
+// says so each time.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support grabbing the mouse")))
+        return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, message);
+}
+
+class WindowSystemEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_qtMessages = qInstallMessageHandler(QuietQtMessages);
+        StartWindowSystem();
+    }
+};
+
+const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new WindowSystemEnvironment);
+
+}  // namespace
