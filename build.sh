@@ -36,8 +36,8 @@ case "${1:-build}" in
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
     ;;
   run)
-    echo "The program window arrives with the application work; nothing to start yet." >&2
-    exit 1
+    # Without a display the program says so itself and ends.
+    exec "$build_dir/app/dsp-tuner"
     ;;
   *) echo "usage: $0 [build|test|run]" >&2; exit 2 ;;
 esac

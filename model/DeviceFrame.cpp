@@ -10,7 +10,9 @@ namespace {
 constexpr int kOperation = 4;
 constexpr int kLengthLow = 12;
 
-BYTE XorOf(std::span<const BYTE> bytes)
+}  // namespace
+
+BYTE FrameChecksum(std::span<const BYTE> bytes)
 {
     BYTE sum = 0;
     for (BYTE b : bytes)
@@ -18,14 +20,12 @@ BYTE XorOf(std::span<const BYTE> bytes)
     return sum;
 }
 
-}  // namespace
-
 void SealFrame(BYTE* frame, int length)
 {
     assert(frame && length >= kFrameOverhead);
     if (!frame || length < kFrameOverhead)
         return;
-    frame[length - 2] = XorOf({frame + kOperation, static_cast<size_t>(length - 2 - kOperation)});
+    frame[length - 2] = FrameChecksum({frame + kOperation, static_cast<size_t>(length - 2 - kOperation)});
     frame[length - 1] = FRAME_END;
 }
 
@@ -49,7 +49,7 @@ std::optional<DecodedFrame> DecodeFrame(std::span<const BYTE> bytes)
         return std::nullopt;
     const size_t n = MAKEWORD(bytes[kLengthLow], bytes[kLengthLow + 1]);
     if (bytes.size() != n + kFrameOverhead || bytes.back() != FRAME_END ||
-        bytes[bytes.size() - 2] != XorOf(bytes.subspan(kOperation, bytes.size() - 2 - kOperation)))
+        bytes[bytes.size() - 2] != FrameChecksum(bytes.subspan(kOperation, bytes.size() - 2 - kOperation)))
         return std::nullopt;
     DecodedFrame frame;
     frame.header = {bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10]};

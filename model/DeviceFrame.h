@@ -50,6 +50,9 @@ struct FrameHeader {
     BYTE linkFlag = 0;
 };
 
+// XOR of the bytes: the checksum of a frame is that of operation .. last payload byte.
+BYTE FrameChecksum(std::span<const BYTE> bytes);
+
 // Writes the checksum and the end byte of a frame whose header and payload are
 // in place: XOR of frame[4] .. frame[length - 3] into frame[length - 2].
 void SealFrame(BYTE* frame, int length);

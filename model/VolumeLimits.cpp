@@ -23,10 +23,19 @@ void ClampGain(InputBlock& block, int maxIndex, int minIndex)
 
 }  // namespace
 
-void ClampVolumes()
+void ClampMicGain() { ClampGain(g_liveImage.mic, kSettingMicGainMax, kSettingMicGainMin); }
+
+void ClampMusicGain() { ClampGain(g_liveImage.music, kSettingMusicGainMax, kSettingMusicGainMin); }
+
+void ClampEffectVolume()
 {
     EffectBlock& effect = g_liveImage.effect;
     effect.effectVolume = static_cast<BYTE>(Clamp(effect.effectVolume, kSettingEffectVolumeMax, kSettingEffectVolumeMin));
-    ClampGain(g_liveImage.mic, kSettingMicGainMax, kSettingMicGainMin);
-    ClampGain(g_liveImage.music, kSettingMusicGainMax, kSettingMusicGainMin);
+}
+
+void ClampVolumes()
+{
+    ClampEffectVolume();
+    ClampMicGain();
+    ClampMusicGain();
 }

@@ -2,5 +2,5 @@
 
 std::deque<WindowClass> BuiltInWindowClasses()
 {
-    return {PlainWindowClass()};
+    return {PlainWindowClass(), EditWindowClass(), UpDownWindowClass()};
 }

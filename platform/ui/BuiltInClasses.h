@@ -9,3 +9,5 @@ std::deque<WindowClass> BuiltInWindowClasses();
 
 // One entry per class kind, defined beside its widget.
 WindowClass PlainWindowClass();
+WindowClass EditWindowClass();
+WindowClass UpDownWindowClass();

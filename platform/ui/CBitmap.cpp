@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "platform/ui/BitmapProvider.h"
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 

@@ -1,6 +1,6 @@
 #include "platform/ui/CBrush.h"
 
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 

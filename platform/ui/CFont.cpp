@@ -5,7 +5,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/FontResolve.h"
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 #include "platform/ui/StockObjects.h"
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/ColorQt.h"
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 

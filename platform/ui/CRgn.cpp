@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 

@@ -4,10 +4,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ui/CDC.h"
+#include "platform/ui/GdiHandles.h"
+
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ui/ControlColors.h"
 #include "platform/ui/CursorTarget.h"
+#include "platform/ui/WindowFonts.h"
 #include "platform/ui/DispatchContext.h"
 #include "platform/ui/SynthesizedInput.h"
 #include "platform/ui/WindowHost.h"
@@ -35,9 +40,9 @@ LRESULT DefaultSetCursor(WindowHost& host, WPARAM wParam, LPARAM lParam)
         if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam))
             return TRUE;
     }
-    if (reinterpret_cast<HWND>(wParam) == host.Handle() && host.hasClassCursor &&
+    if (reinterpret_cast<HWND>(wParam) == host.Handle() && host.classCursor &&
         static_cast<short>(LOWORD(static_cast<DWORD>(lParam))) == HTCLIENT)
-        ShowCursorOver(*host.Widget(), QCursor(host.classCursor));
+        ShowCursorOver(*host.Widget(), *host.classCursor);
     return FALSE;
 }
 
@@ -64,6 +69,17 @@ LRESULT DefaultSysCommand(WindowHost& host, WPARAM wParam)
 
 }  // namespace
 
+LRESULT EraseWithBrush(HWND hwnd, WPARAM hdc, HBRUSH brush)
+{
+    CDC* dc = hdc ? CDC::FromHandle(reinterpret_cast<HDC>(hdc)) : nullptr;
+    if (!dc || !brush)
+        return 0;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    dc->FillRect(&client, CBrush::FromHandle(brush));
+    return 1;
+}
+
 void WindowHost::SetText(const CString& text)
 {
     m_text = text;
@@ -73,6 +89,8 @@ void WindowHost::SetText(const CString& text)
 
 LRESULT WindowHost::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (IsColorMessage(message))
+        return DefaultControlColors(message, wParam);
     switch (message) {
     case WM_SETTEXT:
         SetText(lParam ? reinterpret_cast<const char*>(lParam) : "");
@@ -99,8 +117,14 @@ LRESULT WindowHost::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
             return SendMessage(GetParent(Handle()), message, wParam, lParam);
         return 0;
     case WM_ERASEBKGND:
+        return EraseWithBrush(Handle(), wParam, classBackground);
     case WM_PAINT:
         return 0;
+    case WM_SETFONT:
+        SetWindowFont(*this, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(static_cast<HFONT>(fontHandle.get()));
     default:
         break;
     }

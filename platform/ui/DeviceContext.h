@@ -13,7 +13,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/DrawingLog.h"
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 // What SaveDC keeps and RestoreDC brings back.
 struct DcState {

@@ -53,6 +53,13 @@ LRESULT DispatchToWindow(WindowHost& host, UINT message, WPARAM wParam, LPARAM l
     DispatchFrame frame{host.Handle(), message, wParam, lParam, original, viaViewport, nullptr, false};
     FrameScope scope(frame);
     try {
+        // A copy: a hook may remove itself (or others) while it runs.
+        const std::vector<WindowHost::MessageHook> hooks = host.hooks;
+        for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) {
+            LRESULT result = 0;
+            if (hook->run(message, wParam, lParam, result))
+                return result;
+        }
         if (CWnd* window = host.Window())
             return window->WindowProc(message, wParam, lParam);
         return host.ClassProc(message, wParam, lParam);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/ControlColors.h"
 #include "platform/ui/CursorTarget.h"
 #include "platform/ui/DispatchContext.h"
 #include "platform/ui/KeyboardInput.h"
@@ -218,10 +219,18 @@ bool RouteResize(WindowHost& host, QEvent* event)
     return true;
 }
 
+void PrepareNativePaint(WindowHost& host)
+{
+    if (const UINT request = host.ColorRequest())
+        ApplyControlColors(*host.Widget(), AskControlColors(host, request));
+}
+
 bool RoutePaint(WindowHost& host, QPaintEvent* event)
 {
-    if (!host.UsesSurface() || host.nativePaintRequested)
+    if (!host.UsesSurface() || host.nativePaintRequested) {
+        PrepareNativePaint(host);
         return host.BaseEvent(event);
+    }
     PaintPendingSurface(host);
     if (host.nativePaintRequested)
         return host.BaseEvent(event);
@@ -340,6 +349,8 @@ bool RouteViewportEvent(WindowHost& host, QWidget* viewport, QEvent* event)
         return RouteMouse(host, static_cast<QMouseEvent*>(event), viewport, true);
     if (event->type() == QEvent::Wheel)
         return RouteWheel(host, static_cast<QWheelEvent*>(event), true);
+    if (event->type() == QEvent::Paint)
+        PrepareNativePaint(host);
     return host.BaseViewportEvent(event);
 }
 

@@ -14,7 +14,7 @@ WindowClass PlainWindowClass()
     WindowClass windowClass;
     windowClass.name = kPlainWindowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.makeWidget = [](QWidget* parent) -> WindowHost* { return new PlainWindow(parent); };
+    windowClass.makeWidget = [](QWidget* parent, const CREATESTRUCT&) -> WindowHost* { return new PlainWindow(parent); };
     windowClass.makeObject = [] { return std::make_unique<CWnd>(); };
     return windowClass;
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 bool IsStockObject(HGDIOBJ object);
 std::shared_ptr<PenData> DefaultPen();

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/ui/DispatchContext.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowHost.h"
 
 namespace {
@@ -45,8 +46,10 @@ void PaintPendingSurface(WindowHost& host)
     surface.erase = false;
     surface.painting = true;
     surface.paintRegion = dirty;
-    if (erase)
-        DispatchToWindow(host, WM_ERASEBKGND, 0, 0);
+    if (erase) {
+        ScopedWindowDC dc(host.Handle(), true);
+        DispatchToWindow(host, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
+    }
     if (host.IsLive())
         DispatchToWindow(host, WM_PAINT, 0, 0);
     surface.painting = false;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/ui/CBrush.h"
-#include "platform/ui/GdiObjectData.h"
+#include "platform/ui/GdiHandles.h"
 
 namespace {
 

@@ -18,6 +18,7 @@ using LPTSTR = char*;
 using LPCSTR = const char*;
 using LPSTR = char*;
 using LPVOID = void*;
+using LPBOOL = BOOL*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;

@@ -10,6 +10,7 @@
 #include "platform/core/CString.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/GdiTypes.h"
+#include "platform/ui/WindowMessages.h"
 
 class CWnd;
 class QWidget;
@@ -31,8 +32,9 @@ struct WindowClass {
     bool hasCursor = true;
     HCURSOR cursor = nullptr;  // null with hasCursor: the widget's own (arrow, I-beam)
     HBRUSH background = nullptr;
-    // Makes the widget of a new window (a child of parent, or a top-level).
-    std::function<WindowHost*(QWidget* parent)> makeWidget;
+    // Makes the widget of a new window (a child of parent, or a top-level);
+    // some classes choose their widget by the style bits.
+    std::function<WindowHost*(QWidget* parent, const CREATESTRUCT& cs)> makeWidget;
     // The object the layer attaches to a window of this class that it
     // creates itself (the controls of a dialog template).
     std::function<std::unique_ptr<CWnd>()> makeObject;

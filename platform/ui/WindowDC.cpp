@@ -3,114 +3,48 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/ui/DeviceContext.h"
+#include "platform/ui/GdiHandles.h"
 #include "platform/ui/HandleCalls.h"
-#include "platform/ui/WindowContext.h"
 
-IMPLEMENT_DYNAMIC(CPaintDC, CDC)
-IMPLEMENT_DYNAMIC(CClientDC, CDC)
-IMPLEMENT_DYNAMIC(CWindowDC, CClientDC)
+#include "platform/ui/CDC.h"
+#include "platform/ui/WindowDrawSurface.h"
+#include "platform/ui/WindowHost.h"
+#include "platform/ui/Wnd.h"
 
-namespace {
-
-std::mutex g_logMutex;
-std::unordered_map<HWND, CDrawingLog*> g_logs;
-
-CDrawingLog* LogOf(HWND window)
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
 {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    const auto found = g_logs.find(window);
-    return found == g_logs.end() ? nullptr : found->second;
-}
-
-// A window's retained surface. The window is found by its handle at every
-// use, so a context that outlives its window draws nothing.
-class WindowSurface : public DrawSurface {
-public:
-    WindowSurface(HWND window, WindowContextKind kind) : m_window(window), m_kind(kind)
-    {
-        if (CWnd* owner = CWnd::FromHandle(window))
-            m_paintArea = owner->PaintRegion();
-    }
-
-    QImage* Image() override
-    {
-        CWnd* window = CWnd::FromHandle(m_window);
-        return window ? &window->Surface() : nullptr;
-    }
-
-    QRect Bounds() const override
-    {
-        CWnd* window = CWnd::FromHandle(m_window);
-        return window ? window->Surface().rect() : QRect();
-    }
-
-    QRegion Visible() const override
-    {
-        return m_kind == WindowContextKind::Paint ? m_paintArea.intersected(Bounds()) : QRegion(Bounds());
-    }
-
-    // A paint context's pixels go to the screen with the paint; a client
-    // context's are shown now.
-    void Changed(const QRect& area) override
-    {
-        CWnd* window = CWnd::FromHandle(m_window);
-        if (m_kind == WindowContextKind::Client && window)
-            window->PresentSurface(CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
-    }
-
-private:
-    HWND m_window;
-    WindowContextKind m_kind;
-    QRegion m_paintArea;
-};
-
-}  // namespace
-
-HDC OpenWindowContext(CWnd& window, WindowContextKind kind)
-{
-    if (!window.m_hWnd)
+    WindowHost* host = HostFromHandle(hWnd);
+    if (!host || !lpPaint)
         return nullptr;
-    auto* dc = new DeviceContext(std::make_shared<WindowSurface>(window.m_hWnd, kind));
-    dc->log = LogOf(window.m_hWnd);
-    return dc;
+    const QRect bounds = host->surface.paintRegion.boundingRect();
+    *lpPaint = PAINTSTRUCT{};
+    lpPaint->hdc = CreateWindowDC(hWnd, true);
+    lpPaint->rcPaint = RECT{bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()};
+    // The background was erased (WM_ERASEBKGND) before WM_PAINT was sent.
+    lpPaint->fErase = FALSE;
+    return lpPaint->hdc;
 }
 
-void CloseWindowContext(HDC dc)
+BOOL EndPaint(HWND, const PAINTSTRUCT* lpPaint)
 {
-    delete dc;  // shows what it drew on the way out
+    if (lpPaint && lpPaint->hdc)
+        DeleteDC(lpPaint->hdc);
+    return TRUE;
 }
 
-CPaintDC::CPaintDC(CWnd* window) : m_hWnd(window ? window->m_hWnd : nullptr)
+HDC GetDC(HWND hWnd)
 {
-    if (!window)
-        return;
-    AttachNew(OpenWindowContext(*window, WindowContextKind::Paint));
-    m_ps.hdc = m_hDC;
-    m_ps.rcPaint = window->PaintRect();
+    return CreateWindowDC(hWnd, false);
 }
 
-CPaintDC::~CPaintDC() = default;
-
-CClientDC::CClientDC(CWnd* window) : m_hWnd(window ? window->m_hWnd : nullptr)
+HDC GetWindowDC(HWND hWnd)
 {
-    if (window)
-        AttachNew(OpenWindowContext(*window, WindowContextKind::Client));
+    return GetDC(hWnd);
 }
 
-CClientDC::~CClientDC() = default;
-
-CDC* CWnd::GetDC()
+int ReleaseDC(HWND, HDC hDC)
 {
-    return CDC::FromHandle(OpenWindowContext(*this, WindowContextKind::Client));
-}
-
-int CWnd::ReleaseDC(CDC* pDC)
-{
-    if (!pDC || !pDC->m_hDC || pDC->m_hDC->owner)
-        return 0;
-    CloseWindowContext(pDC->m_hDC);
-    return 1;
+    return hDC && DeleteDC(hDC) ? 1 : 0;
 }
 
 int CWnd::SetWindowRgn(HRGN hRgn, BOOL bRedraw)
@@ -121,35 +55,43 @@ int CWnd::SetWindowRgn(HRGN hRgn, BOOL bRedraw)
     return m_hWnd ? 1 : 0;
 }
 
-HDC GetDC(HWND window)
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw)
 {
-    CWnd* owner = CWnd::FromHandle(window);
-    return owner ? OpenWindowContext(*owner, WindowContextKind::Client) : nullptr;
+    return FromWindow(hWnd, 0, [&](CWnd& window) { return window.SetWindowRgn(hRgn, bRedraw); });
 }
 
-HDC GetWindowDC(HWND window)
-{
-    return GetDC(window);
-}
+namespace {
 
-int ReleaseDC(HWND /*window*/, HDC dc)
-{
-    if (!dc || dc->owner)
-        return 0;
-    CloseWindowContext(dc);
-    return 1;
-}
+std::mutex g_logMutex;
+std::unordered_map<HWND, CDrawingLog*> g_logs;
 
-int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
-{
-    return FromWindow(window, 0, [&](CWnd& owner) { return owner.SetWindowRgn(region, redraw); });
-}
+}  // namespace
 
-void SetWindowDrawingLog(HWND window, CDrawingLog* log)
+void SetWindowDrawingLog(HWND hWnd, CDrawingLog* log)
 {
     std::lock_guard<std::mutex> lock(g_logMutex);
     if (log)
-        g_logs[window] = log;
+        g_logs[hWnd] = log;
     else
-        g_logs.erase(window);
+        g_logs.erase(hWnd);
+}
+
+CDrawingLog* WindowDrawingLog(HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    const auto found = g_logs.find(hWnd);
+    return found == g_logs.end() ? nullptr : found->second;
+}
+
+ScopedWindowDC::ScopedWindowDC(HWND hwnd, bool forPaint) : m_dc(CreateWindowDC(hwnd, forPaint)) {}
+
+ScopedWindowDC::~ScopedWindowDC()
+{
+    if (m_dc)
+        DeleteDC(m_dc);
+}
+
+CDC* ScopedWindowDC::Object() const
+{
+    return m_dc ? CDC::FromHandle(m_dc) : nullptr;
 }

@@ -1,53 +1,46 @@
 #pragma once
-// Device contexts on a window's retained surface: the paint context of
-// WM_PAINT (clipped to the area being painted), and the client context for
-// drawing at once outside WM_PAINT, whose pixels the screen shows when the
-// context is released.
+// The window functions that hand out device contexts: BeginPaint / EndPaint
+// during WM_PAINT, GetDC / ReleaseDC at any time.
 
-#include "platform/ui/CDC.h"
+#include "platform/ui/GdiTypes.h"
 #include "platform/ui/UiTypes.h"
-
-class CWnd;
-class CDrawingLog;
 
 struct PAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
     RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
 };
+using LPPAINTSTRUCT = PAINTSTRUCT*;
 
-class CPaintDC : public CDC {
-    DECLARE_DYNAMIC(CPaintDC)
-public:
-    explicit CPaintDC(CWnd* window);
-    ~CPaintDC() override;
-    PAINTSTRUCT m_ps{};
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+HDC GetDC(HWND hWnd);
+// The layer draws no window frames: the window's context is its client context.
+HDC GetWindowDC(HWND hWnd);
+int ReleaseDC(HWND hWnd, HDC hDC);
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw);
 
-protected:
-    HWND m_hWnd = nullptr;
-};
-
-class CClientDC : public CDC {
-    DECLARE_DYNAMIC(CClientDC)
-public:
-    explicit CClientDC(CWnd* window);
-    ~CClientDC() override;
-
-protected:
-    HWND m_hWnd = nullptr;
-};
-
-// The window's whole area; the layer draws no frame, so it is the client area.
-class CWindowDC : public CClientDC {
-    DECLARE_DYNAMIC(CWindowDC)
-public:
-    explicit CWindowDC(CWnd* window) : CClientDC(window) {}
-};
-
-HDC GetDC(HWND window);
-HDC GetWindowDC(HWND window);
-int ReleaseDC(HWND window, HDC dc);
-int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
-
+class CDrawingLog;
 // Every context on the window writes what it draws to the log (null: none).
-void SetWindowDrawingLog(HWND window, CDrawingLog* log);
+void SetWindowDrawingLog(HWND hWnd, CDrawingLog* log);
+
+class CDC;
+class CWnd;
+
+// A client context on a window for the layer's own use (colour requests,
+// background erasing, owner drawing); freed when the object goes.
+class ScopedWindowDC {
+public:
+    ScopedWindowDC(HWND hwnd, bool forPaint);
+    ~ScopedWindowDC();
+    ScopedWindowDC(const ScopedWindowDC&) = delete;
+    ScopedWindowDC& operator=(const ScopedWindowDC&) = delete;
+    HDC Handle() const { return m_dc; }
+    CDC* Object() const;
+
+private:
+    HDC m_dc;
+};

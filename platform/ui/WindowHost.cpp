@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/ui/GdiHandles.h"
 #include "platform/ui/HandleTable.h"
 #include "platform/ui/WindowFrame.h"
 #include "platform/ui/Wnd.h"
@@ -49,6 +50,12 @@ void WindowHost::AdoptOwnObject(std::unique_ptr<CWnd> object)
 void WindowHost::ApplyStyle()
 {
     ApplyWindowFrame(*this);
+}
+
+void WindowHost::RemoveHooks(const void* owner)
+{
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [owner](const MessageHook& hook) { return hook.owner == owner; }),
+                hooks.end());
 }
 
 bool WindowHost::UsesSurface() const

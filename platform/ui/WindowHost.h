@@ -5,21 +5,26 @@
 // layer widget is a WindowHost; the control kinds override the class
 // procedure, which is what "the default handling" of a message runs.
 
+#include <QCursor>
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/CString.h"
+#include "platform/ui/GdiTypes.h"
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/RetainedSurface.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTimers.h"
 
 class CWnd;
+class FontData;
 class QEvent;
 
 class WindowHost {
@@ -43,6 +48,9 @@ public:
     void SetClassName(const CString& name) { m_className = name; }
     // The WM_GETDLGCODE answer of the class.
     virtual UINT DialogCode() const { return 0; }
+    // The colour request a Qt-drawn control makes before it paints
+    // (WM_CTLCOLORxxx); 0 for none.
+    virtual UINT ColorRequest() const { return 0; }
     // Whether the class paints its whole face itself (into the surface).
     virtual bool PaintsItself() const { return true; }
     // Applies the style bits to the widget after they changed.
@@ -76,10 +84,23 @@ public:
     LONG_PTR userData = 0;
     bool maximized = false;  // a child shown maximised fills its parent
     QFont font;
+    // The font set with WM_SETFONT (kept alive while the window uses it); null: the system font.
+    std::shared_ptr<FontData> fontHandle;
+    // The window class's background brush (WM_ERASEBKGND); null: no erasing.
+    HBRUSH classBackground = nullptr;
     // The cursor the window class shows over the client area (WM_SETCURSOR
     // default); none leaves the cursor as it is.
-    bool hasClassCursor = true;
-    Qt::CursorShape classCursor = Qt::ArrowCursor;
+    std::optional<QCursor> classCursor = QCursor(Qt::ArrowCursor);
+
+    // Procedures put in front of the receiver (as a control subclasses the
+    // window it works with, a spin its buddy): the latest runs first; one
+    // that returns true has handled the message.
+    struct MessageHook {
+        const void* owner;
+        std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> run;
+    };
+    std::vector<MessageHook> hooks;
+    void RemoveHooks(const void* owner);
 
     WindowTimers timers;
     MouseTracking tracking;

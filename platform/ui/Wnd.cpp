@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/CursorHandles.h"
 #include "platform/ui/FontResolve.h"
 #include "platform/ui/WindowClasses.h"
 #include "platform/ui/WindowDestruction.h"
@@ -112,13 +113,17 @@ BOOL CWnd::CreateWindowFrom(CREATESTRUCT& cs)
     WindowHost* parent = HostFromHandle(cs.hwndParent);
     if (child && !parent)
         return FALSE;
-    WindowHost* host = windowClass->makeWidget(child ? parent->Widget() : nullptr);
+    WindowHost* host = windowClass->makeWidget(child ? parent->Widget() : nullptr, cs);
     host->SetClassName(windowClass->name);
     host->style = style & ~(WS_VISIBLE | WS_DISABLED);
     host->exStyle = cs.dwExStyle;
     host->id = child ? static_cast<int>(reinterpret_cast<std::uintptr_t>(cs.hMenu)) : 0;
     host->owner = child ? nullptr : TopLevelOf(cs.hwndParent);
-    host->hasClassCursor = windowClass->hasCursor;
+    if (!windowClass->hasCursor)
+        host->classCursor.reset();
+    else if (windowClass->cursor)
+        host->classCursor = CursorFromHandle(windowClass->cursor);
+    host->classBackground = windowClass->background;
     host->font = ResolveLogFont(SystemFontDescription());
     host->Widget()->setFont(host->font);
     host->Register();

@@ -9,6 +9,8 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/GdiTypes.h"
+#include "platform/ui/OwnerDraw.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WndMessageMap.h"
 
@@ -17,6 +19,8 @@ class QRegion;
 class WindowHost;
 class CScrollBar;
 class CDC;
+class CFont;
+class CMenu;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -138,6 +142,12 @@ public:
     // The window shape; an empty region restores the rectangle.
     void SetWindowRegion(const QRegion& region, BOOL bRedraw);
 
+    // Device contexts on the window (see WindowDC.h).
+    CDC* GetDC();
+    int ReleaseDC(CDC* pDC);
+    CDC* BeginPaint(LPPAINTSTRUCT lpPaint);
+    void EndPaint(LPPAINTSTRUCT lpPaint);
+
     // The retained surface, for the drawing contexts. Surface() is the
     // picture of the client area (Format_RGB32, client size) that the window
     // shows; during WM_PAINT, PaintRegion() is the area to draw (client
@@ -148,11 +158,13 @@ public:
     const QRegion& PaintRegion() const;
     CRect PaintRect() const;
     void PresentSurface(const CRect& rect);
-    // A context on the client area for drawing at once, valid until ReleaseDC.
-    CDC* GetDC();
-    int ReleaseDC(CDC* pDC);
     // The window shape from a region (the window keeps a copy); null restores the rectangle.
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
+    // A frame's menu (no menu bar is shown) and a top-level window's icons.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
 
     // Text.
     void SetWindowText(LPCTSTR lpszString);
@@ -183,6 +195,10 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
 
+    // The font the window draws its text with (null: the system font).
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
+
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
     // The layer's record of this window (null without a window).
@@ -194,6 +210,12 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnNcDestroy();
     afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // Offers the request to the control first (reflection), else the default colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // Offer the record to the control it is for (reflection), else the default.
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMove(int x, int y);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
@@ -236,6 +258,10 @@ private:
     // Offers a notification to the control named in it (WM_COMMAND, WM_NOTIFY,
     // WM_DRAWITEM, ...) before the parent looks at its own map.
     bool ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // WM_CTLCOLORxxx to the ON_WM_CTLCOLOR entry, or to OnCtlColor.
+    LRESULT OnColorMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_DRAWITEM / WM_MEASUREITEM to their entries, or to OnDrawItem / OnMeasureItem.
+    void OnOwnerDrawMessage(UINT message, WPARAM wParam, LPARAM lParam);
     BOOL CreateWindowFrom(CREATESTRUCT& cs);
 };
 

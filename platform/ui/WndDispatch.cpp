@@ -59,6 +59,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (IsColorMessage(message)) {
+        *pResult = OnColorMessage(message, wParam, lParam);
+        return TRUE;
+    }
     switch (message) {
     case WM_COMMAND:
         if (!OnCommand(wParam, lParam))
@@ -69,6 +73,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         return header && header->hwndFrom && OnNotify(wParam, lParam, pResult);
     }
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+        OnOwnerDrawMessage(message, wParam, lParam);
+        *pResult = TRUE;
+        return TRUE;
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, pResult))
@@ -102,7 +111,8 @@ LRESULT CWnd::Default()
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    const int code = static_cast<short>(HIWORD(wParam));
+    // Menus and accelerators (no control) give plain commands.
+    const int code = lParam ? static_cast<short>(HIWORD(wParam)) : CN_COMMAND;
     // Controls put their handle (its low 16 bits, which is all of it) in lParam.
     const HWND control = HandleFromNumber(static_cast<std::uintptr_t>(lParam) & 0xFFFF);
     if (lParam && ReflectToChild(control, WM_COMMAND, wParam, lParam, nullptr))
@@ -142,6 +152,11 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 {
     LRESULT local = 0;
     LRESULT& result = pResult ? *pResult : local;
+    if (IsColorMessage(message)) {
+        // A reflected colour handler that answers no brush leaves the request to the parent.
+        const MessageCall call{message, wParam, lParam, message - WM_CTLCOLORMSGBOX, nullptr};
+        return DispatchMapEntry(WM_REFLECT_BASE + WM_CTLCOLOR, 0, call, result) && result != 0;
+    }
     switch (message) {
     case WM_COMMAND: {
         const MessageCall call{message, wParam, lParam, LOWORD(wParam), nullptr};

@@ -78,3 +78,27 @@
                                   static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(call.lParam)))))
 #define ON_WM_HSCROLL() DSP_ON_SCROLL(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() DSP_ON_SCROLL(WM_VSCROLL, OnVScroll)
+
+// Entries whose handlers take a device context.
+#define ON_WM_ERASEBKGND()                                                                    \
+    DSP_MAP_ENTRY(WM_ERASEBKGND, 0, 0, 0,                                                     \
+                  result = self->OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(call.wParam))))
+#define ON_WM_CTLCOLOR()                                                                               \
+    DSP_MAP_ENTRY(WM_CTLCOLOR, 0, 0, 0,                                                                \
+                  result = reinterpret_cast<LRESULT>(self->OnCtlColor(                                 \
+                      CDC::FromHandle(reinterpret_cast<HDC>(call.wParam)),                             \
+                      CWnd::FromHandle(reinterpret_cast<HWND>(call.lParam)), call.id)))
+// The control's own answer to its colour request: HBRUSH CtlColor(CDC*, UINT nCtlColor);
+// null leaves the request to the parent.
+#define ON_WM_CTLCOLOR_REFLECT()                                                                       \
+    DSP_MAP_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0,                                              \
+                  result = reinterpret_cast<LRESULT>(                                                  \
+                      self->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(call.wParam)), call.id)))
+#define ON_WM_DRAWITEM()                                                                     \
+    DSP_MAP_ENTRY(WM_DRAWITEM, 0, 0, 0,                                                      \
+                  self->OnDrawItem(static_cast<int>(call.wParam),                            \
+                                   reinterpret_cast<LPDRAWITEMSTRUCT>(call.lParam)))
+#define ON_WM_MEASUREITEM()                                                                  \
+    DSP_MAP_ENTRY(WM_MEASUREITEM, 0, 0, 0,                                                   \
+                  self->OnMeasureItem(static_cast<int>(call.wParam),                         \
+                                      reinterpret_cast<LPMEASUREITEMSTRUCT>(call.lParam)))

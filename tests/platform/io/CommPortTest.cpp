@@ -7,7 +7,7 @@
 
 #include "platform/core/CEvent.h"
 #include "platform/io/CommPort.h"
-#include "tests/platform/io/ElapsedTimer.h"
+#include "tests/support/ElapsedTimer.h"
 #include "tests/support/PtyPair.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/io/DescriptorWait.h"
 #include "platform/io/UniqueFd.h"
-#include "tests/platform/io/ElapsedTimer.h"
+#include "tests/support/ElapsedTimer.h"
 
 namespace {
 

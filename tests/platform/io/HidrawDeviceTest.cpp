@@ -9,7 +9,7 @@
 
 #include "platform/core/CEvent.h"
 #include "platform/io/HidrawDevice.h"
-#include "tests/platform/io/ElapsedTimer.h"
+#include "tests/support/ElapsedTimer.h"
 
 namespace {
 

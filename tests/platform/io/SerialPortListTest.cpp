@@ -1,17 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/SerialPortList.h"
+#include "tests/support/FixtureTtySource.h"
 
 namespace {
-
-class FixtureTtySource : public TtyDeviceSource {
-public:
-    explicit FixtureTtySource(std::vector<TtyDeviceRecord> records) : m_records(std::move(records)) {}
-    std::vector<TtyDeviceRecord> ListTtyDevices() override { return m_records; }
-
-private:
-    std::vector<TtyDeviceRecord> m_records;
-};
 
 // A machine with a USB adapter, a USB modem-class port, a real motherboard
 // port and the kinds of tty that are no serial ports.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/io/TcpClient.h"
-#include "tests/platform/io/ElapsedTimer.h"
+#include "tests/support/ElapsedTimer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/ReadWatchLoop.h"
 

@@ -74,6 +74,27 @@ LRESULT RecordingWnd::OnCustom(WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(wParam + 1);
 }
 
+std::vector<WORD> RecordingWnd::CommandCodes(int id) const
+{
+    std::vector<WORD> codes;
+    for (const SeenMessage& m : seen)
+        if (m.message == WM_COMMAND && LOWORD(m.wParam) == id)
+            codes.push_back(HIWORD(m.wParam));
+    return codes;
+}
+
+BOOL RecordingWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    seen.push_back({m_hWnd, WM_COMMAND, wParam, lParam});
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+BOOL RecordingWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    seen.push_back({m_hWnd, WM_NOTIFY, wParam, lParam});
+    return CWnd::OnNotify(wParam, lParam, pResult);
+}
+
 QWidget* WidgetOf(const CWnd& window)
 {
     WindowHost* host = window.Host();

@@ -29,6 +29,11 @@ public:
     size_t Count(UINT message) const;
     void Clear() { seen.clear(); }
 
+    // The notification codes of WM_COMMAND from the control with this id, in order.
+    std::vector<WORD> CommandCodes(int id) const;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 protected:
     void Record(UINT message, WPARAM wParam, LPARAM lParam);
 

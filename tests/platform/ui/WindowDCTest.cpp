@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "platform/ui/DrawingLog.h"
+#include "platform/ui/CPaintDC.h"
 #include "platform/ui/WindowDC.h"
 #include "tests/platform/ui/TestWindows.h"
 

@@ -1,0 +1,7 @@
+#include "platform/ui/CPrintInfo.h"
+
+#include <QPrinter>
+
+CPrintInfo::CPrintInfo() = default;
+
+CPrintInfo::~CPrintInfo() = default;

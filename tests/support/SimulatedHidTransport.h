@@ -1,0 +1,61 @@
+#pragma once
+// The simulated device behind the link's HID transport, so that the worker and
+// the connection code run against it: install it with InstallHidTransport.
+// Its reads wait on the core's clock, so a ManualTimeSource lets their time
+// limits pass at once. Safe to use from the worker and the test together.
+
+#include <map>
+#include <mutex>
+
+#include "platform/io/HidTransport.h"
+#include "tests/support/DeviceSimulator.h"
+
+class SimulatedHidTransport : public HidTransport {
+public:
+    static constexpr char kDevicePath[] = "/dev/hidraw-simulated";
+
+    // The attributes the device presents itself with.
+    explicit SimulatedHidTransport(HidDeviceId attributes = {0x0483, 0x5750, 0x0200}) : m_attributes(attributes) {}
+
+    // Runs f(DeviceSimulator&) under the transport's lock: to script the
+    // device, set up its memory or look at what it received.
+    template <class F>
+    auto WithDevice(F f)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return f(m_device);
+    }
+
+    // Tells the registered handlers that the device arrived, or that it was
+    // removed (it is then closed and no longer found).
+    void Arrive();
+    void Remove();
+
+    std::string FindDevice(const HidDeviceId& id) override;
+    bool Open(const std::string& devicePath) override;
+    bool IsOpen() const override;
+    void Close() override;
+    void Purge() override;
+    IoStatus WriteReport(HidOutReport report, int timeoutMs) override;
+    // Waits until the device has a report ready; breakOn must be manual-reset
+    // events, as the worker's are (a look would consume an automatic one).
+    IoStatus ReadReport(HidInReport report, int timeoutMs, std::initializer_list<HANDLE> breakOn = {}) override;
+    int LastError() const override;
+    std::unique_ptr<DeviceNotification> RegisterDeviceNotification(DeviceChangeHandler handler) override;
+
+private:
+    class Registration;
+
+    void Notify(UINT event);
+    // One try at a report, under the lock.
+    bool TakeReport(HidInReport report);
+
+    mutable std::mutex m_mutex;
+    DeviceSimulator m_device;
+    const HidDeviceId m_attributes;
+    bool m_present = true;
+    bool m_open = false;
+    int m_lastError = 0;
+    int m_nextRegistration = 0;
+    std::map<int, DeviceChangeHandler> m_handlers;
+};
