@@ -7,6 +7,7 @@
 
 #include "model/LookupTables.h"
 #include "model/ValueConversions.h"
+#include "platform/ui/CDC.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kWholeTableBottom = 136;
 
 BEGIN_MESSAGE_MAP(CBitmapSlider, CWnd)
     ON_WM_PAINT()
-    ON_MESSAGE(WM_ERASEBKGND, OnEraseBackground)
+    ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()

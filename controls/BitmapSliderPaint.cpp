@@ -4,7 +4,7 @@
 
 #include "controls/BitmapSlider.h"
 #include "controls/memdc.h"
-#include "platform/ui/WindowDC.h"
+#include "platform/ui/CPaintDC.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ void CBitmapSlider::FreeThumbBackground()
     m_nThumbBgX = -1;
 }
 
-LRESULT CBitmapSlider::OnEraseBackground(WPARAM, LPARAM)
+BOOL CBitmapSlider::OnEraseBkgnd(CDC*)
 {
     return TRUE;  // the paint covers everything
 }

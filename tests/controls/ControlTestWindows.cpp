@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "controls/BitmapSlider.h"
-#include "platform/ui/WindowDC.h"
+#include "platform/ui/CPaintDC.h"
 
 BEGIN_MESSAGE_MAP(RecordingParent, CWnd)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
