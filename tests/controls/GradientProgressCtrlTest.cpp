@@ -27,6 +27,17 @@ protected:
         return PixelAt(bar, x, 10);
     }
 
+    // What one paint draws.
+    CDrawingLog PaintLogged()
+    {
+        CDrawingLog log;
+        SetWindowDrawingLog(bar.m_hWnd, &log);
+        bar.Invalidate();
+        PaintNow(bar);
+        SetWindowDrawingLog(bar.m_hWnd, nullptr);
+        return log;
+    }
+
     RecordingParent parent;
     CGradientProgressCtrl bar;
     const COLORREF background = GetSysColor(COLOR_BTNFACE);
@@ -77,10 +88,8 @@ TEST_F(BarOnWindow, EqualBoundsDrawThePlainBackgroundWithoutAPercentage)
     bar.ShowPercent(TRUE);
     bar.SetRange(5, 5);
     bar.SetPos(5);
-    CDrawingLog log;
-    SetWindowDrawingLog(bar.m_hWnd, &log);
-    EXPECT_EQ(Painted(0), background);
-    SetWindowDrawingLog(bar.m_hWnd, nullptr);
+    const CDrawingLog log = PaintLogged();
+    EXPECT_EQ(PixelAt(bar, 0, 10), background);
     for (const DrawRecord& record : log.Records())
         EXPECT_NE(record.kind, DrawKind::FormattedText);
 }
@@ -90,11 +99,7 @@ TEST_F(BarOnWindow, ThePercentageIsWrittenOverTheBar)
     bar.ShowPercent(TRUE);
     bar.SetRange(0, 200);
     bar.SetPos(50);
-    CDrawingLog log;
-    SetWindowDrawingLog(bar.m_hWnd, &log);
-    PaintNow(bar);
-    SetWindowDrawingLog(bar.m_hWnd, nullptr);
-    EXPECT_NE(log.FindText(" 25 %"), nullptr);
+    EXPECT_NE(PaintLogged().FindText(" 25 %"), nullptr);
 }
 
 TEST(GradientProgress, SettingTheRangeRewindsAndStepsAddToThePosition)
