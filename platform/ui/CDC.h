@@ -112,6 +112,9 @@ public:
     void DPtoLP(RECT* rect) const;
     void DPtoLP(SIZE* size) const;
     int GetDeviceCaps(int index) const;
+    // Sizes in hundredths of a millimetre and device pixels, by the resolution.
+    void HIMETRICtoDP(SIZE* size) const;
+    void DPtoHIMETRIC(SIZE* size) const;
 
     // Clipping; regions are in device units, rectangles in logical ones.
     int GetClipBox(RECT* rect) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/MulDiv.h"
 #include "platform/ui/DeviceContext.h"
 
 namespace {
@@ -212,6 +213,22 @@ int CDC::GetDeviceCaps(int index) const
     case LOGPIXELSY: return dotsPerInch;
     default: return 0;
     }
+}
+
+void CDC::HIMETRICtoDP(SIZE* size) const
+{
+    if (!size)
+        return;
+    size->cx = MulDiv(size->cx, GetDeviceCaps(LOGPIXELSX), 2540);
+    size->cy = MulDiv(size->cy, GetDeviceCaps(LOGPIXELSY), 2540);
+}
+
+void CDC::DPtoHIMETRIC(SIZE* size) const
+{
+    if (!size)
+        return;
+    size->cx = MulDiv(size->cx, 2540, GetDeviceCaps(LOGPIXELSX));
+    size->cy = MulDiv(size->cy, 2540, GetDeviceCaps(LOGPIXELSY));
 }
 
 int CDC::GetClipBox(RECT* rect) const

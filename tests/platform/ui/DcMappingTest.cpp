@@ -121,4 +121,10 @@ TEST(DcMapping, MetricModesMapUnitsThroughTheResolution)
     canvas.dc.LPtoDP(&q);
     EXPECT_EQ(CPoint(q), CPoint(5, 10));
     EXPECT_EQ(canvas.dc.GetDeviceCaps(LOGPIXELSY), 96);
+
+    SIZE margin{1000, 2540};  // ten millimetres, one inch
+    canvas.dc.HIMETRICtoDP(&margin);
+    EXPECT_EQ(CSize(margin), CSize(38, 96));
+    canvas.dc.DPtoHIMETRIC(&margin);
+    EXPECT_EQ(CSize(margin), CSize(1005, 2540));
 }

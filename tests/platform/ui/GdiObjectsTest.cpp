@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/SysColors.h"
+#include "platform/ui/SystemMetrics.h"
 #include "tests/platform/ui/Canvas.h"
 #include "tests/platform/ui/TestApplication.h"
 
@@ -113,7 +114,7 @@ TEST(GdiObjects, PointFontsFollowTheContextsResolution)
     EXPECT_EQ(description.lfWeight, FW_BOLD);
 }
 
-TEST(SysColors, TheClassicSchemeServesTheProgramsFallbacks)
+TEST(SysColors, TheClassicSchemeAndMetricsServeTheProgramsFallbacks)
 {
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
     EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), RGB(128, 128, 128));
@@ -122,4 +123,6 @@ TEST(SysColors, TheClassicSchemeServesTheProgramsFallbacks)
     EXPECT_EQ(GetSysColor(99), 0u);
     ASSERT_NE(GetSysColorBrush(COLOR_MENU), nullptr);
     EXPECT_EQ(GetSysColorBrush(-1), nullptr);
+    EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CYBORDER), 1);
 }
