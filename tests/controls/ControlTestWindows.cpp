@@ -44,6 +44,16 @@ void PaintNow(CWnd& window)
     window.UpdateWindow();
 }
 
+CDrawingLog PaintLogged(CWnd& window)
+{
+    CDrawingLog log;
+    SetWindowDrawingLog(window.m_hWnd, &log);
+    window.Invalidate();
+    PaintNow(window);
+    SetWindowDrawingLog(window.m_hWnd, nullptr);
+    return log;
+}
+
 COLORREF PixelAt(CWnd& window, int x, int y)
 {
     CClientDC dc(&window);

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/GradientProgressCtrl.h"
-#include "platform/ui/DrawingLog.h"
 #include "platform/ui/SysColors.h"
-#include "platform/ui/WindowDC.h"
 #include "tests/controls/ControlTestWindows.h"
 
 namespace {
@@ -25,17 +23,6 @@ protected:
     {
         PaintNow(bar);
         return PixelAt(bar, x, 10);
-    }
-
-    // What one paint draws.
-    CDrawingLog PaintLogged()
-    {
-        CDrawingLog log;
-        SetWindowDrawingLog(bar.m_hWnd, &log);
-        bar.Invalidate();
-        PaintNow(bar);
-        SetWindowDrawingLog(bar.m_hWnd, nullptr);
-        return log;
     }
 
     RecordingParent parent;
@@ -88,7 +75,7 @@ TEST_F(BarOnWindow, EqualBoundsDrawThePlainBackgroundWithoutAPercentage)
     bar.ShowPercent(TRUE);
     bar.SetRange(5, 5);
     bar.SetPos(5);
-    const CDrawingLog log = PaintLogged();
+    const CDrawingLog log = PaintLogged(bar);
     EXPECT_EQ(PixelAt(bar, 0, 10), background);
     for (const DrawRecord& record : log.Records())
         EXPECT_NE(record.kind, DrawKind::FormattedText);
@@ -99,7 +86,7 @@ TEST_F(BarOnWindow, ThePercentageIsWrittenOverTheBar)
     bar.ShowPercent(TRUE);
     bar.SetRange(0, 200);
     bar.SetPos(50);
-    EXPECT_NE(PaintLogged().FindText(" 25 %"), nullptr);
+    EXPECT_NE(PaintLogged(bar).FindText(" 25 %"), nullptr);
 }
 
 TEST(GradientProgress, SettingTheRangeRewindsAndStepsAddToThePosition)
