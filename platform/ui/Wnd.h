@@ -20,8 +20,8 @@ class WindowHost;
 class CScrollBar;
 class CDC;
 class CFont;
-class CMenu;
 class CDataExchange;
+class CMenu;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
