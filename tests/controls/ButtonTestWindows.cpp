@@ -65,15 +65,22 @@ bool ShowsBitmap(CWnd& window, UINT bitmapId)
     return true;
 }
 
-DrawRecord PaintedText(CWnd& window, const char* text)
+std::vector<DrawRecord> NextPaint(CWnd& window)
 {
     CDrawingLog log;
     SetWindowDrawingLog(window.m_hWnd, &log);
     window.Invalidate(FALSE);
     PaintNow(window);
     SetWindowDrawingLog(window.m_hWnd, nullptr);
-    const DrawRecord* found = log.FindText(text);
-    return found ? *found : DrawRecord{};
+    return log.Records();
+}
+
+DrawRecord PaintedText(CWnd& window, const char* text)
+{
+    for (const DrawRecord& record : NextPaint(window))
+        if ((record.kind == DrawKind::Text || record.kind == DrawKind::FormattedText) && record.text == text)
+            return record;
+    return DrawRecord{};
 }
 
 bool PaintsBitmap(CWnd& window, UINT bitmapId)

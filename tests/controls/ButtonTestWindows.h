@@ -4,6 +4,8 @@
 // background, controls bound to windows the way data exchange binds them,
 // and comparisons of what a window shows with a skin bitmap.
 
+#include <vector>
+
 #include "platform/ui/DrawingLog.h"
 #include "platform/ui/Wnd.h"
 #include "tests/controls/ControlTestWindows.h"
@@ -33,7 +35,9 @@ void Bind(CWnd& control, CWnd& parent, LPCTSTR className, LPCTSTR text, DWORD st
 bool ShowsBitmap(CWnd& window, UINT bitmapId);
 // The same after painting what is invalid.
 bool PaintsBitmap(CWnd& window, UINT bitmapId);
-// How the window's next paint draws this text (an empty record when it does not).
+// What the window draws when it is painted whole now.
+std::vector<DrawRecord> NextPaint(CWnd& window);
+// How that paint draws this text (an empty record when it does not).
 DrawRecord PaintedText(CWnd& window, const char* text);
 // The size of a skin bitmap.
 CSize BitmapSize(UINT bitmapId);
