@@ -14,7 +14,8 @@
 
 class CWnd;
 
-enum class ModalKind { Dialog, MessageBox, OpenFile, SaveFile, Folder };
+// Print: the print dialog; an answer with a path prints into that file (PDF).
+enum class ModalKind { Dialog, MessageBox, OpenFile, SaveFile, Folder, Print };
 
 struct ModalRequest {
     ModalKind kind = ModalKind::MessageBox;
