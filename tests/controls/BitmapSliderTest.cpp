@@ -318,4 +318,27 @@ TEST(BitmapSliderPicture, OverASeeThroughChannelTheThumbLeavesNoTraceWhereItWas)
             ASSERT_EQ(PixelAt(moved, x, y), PixelAt(placed, x, y)) << x << "," << y;
 }
 
+TEST(BitmapSliderPicture, AFocusedSeeThroughSliderShowsTheSamePictureAtEveryPaint)
+{
+    RecordingParent parent;
+    parent.Open(200, 200);
+    CBitmapSlider slider;
+    ASSERT_TRUE(slider.Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 46, 160), &parent, kSliderId));
+    ASSERT_TRUE(slider.SetChannelBitmaps(kFilledTrack, 0, TRUE));
+    ASSERT_TRUE(slider.SetThumbBitmaps(kThumb, 0, TRUE));
+    slider.SetFocus();
+    ProcessEvents();
+    slider.Invalidate();
+    PaintNow(slider);
+    std::vector<COLORREF> first;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 46; ++x)
+            first.push_back(PixelAt(slider, x, y));
+    slider.Invalidate();
+    PaintNow(slider);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 46; ++x)
+            ASSERT_EQ(PixelAt(slider, x, y), first[static_cast<size_t>(y * 46 + x)]) << x << "," << y;
+}
+
 }  // namespace
