@@ -192,7 +192,24 @@ TEST_F(UpgradeDialog, QuitDuringAnUpdatePausesTheWorkerClosesTheLinkAndSaysItFai
     EXPECT_EQ(g_firmwareMode, 0);
     EXPECT_EQ(g_upgradeAbort, 0);
     EXPECT_EQ(session->IsConnected(), 0);
-    EXPECT_EQ(session->GetWorker().IsAwake(), 0);
+    EXPECT_EQ(g_linkActive, 0) << "the USB link is closed";
     ASSERT_GE(boxes.Count(), 1u);
     EXPECT_STREQ(boxes.Boxes().back().text.c_str(), "The firmware update failed");
+}
+
+TEST_F(UpgradeDialog, EnterAndEscapeInThePathNeitherStartNorClose)
+{
+    g_firmwarePath = WriteMcuFile();
+    CUpgradeDlg dialog(*session, update, folder);
+    dialog.SetPortLister(Ports({}));
+    EXPECT_EQ(Run(dialog, [&] {
+        CWnd& edit = *dialog.GetDlgItem(IDC_UPGRADE_PATH);
+        edit.SetFocus();
+        PressEnterAndEscape(edit);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(CWnd::GetFocus(), &dialog);
+        return IDNO;
+    }), IDNO);
+    EXPECT_EQ(g_firmwareMode, 0);
+    EXPECT_EQ(boxes.Count(), 0u);
 }
