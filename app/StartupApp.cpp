@@ -5,6 +5,7 @@
 #include "app/RT6600Doc.h"
 #include "app/RT6600View.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/SocketReadWatcher.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ BOOL CStartupApp::InitInstance()
     if (commandLine.m_nShellCommand == CCommandLineInfo::AppRegister ||
         commandLine.m_nShellCommand == CCommandLineInfo::AppUnregister)
         return FALSE;
+    // Device notices and socket data arrive through the event loop.
+    InstallSocketReadWatcher();
     AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CRT6600Doc), RUNTIME_CLASS(CChildFrame),
                                          RUNTIME_CLASS(CRT6600View)));
     auto* frame = new CEmptyMainFrame;

@@ -10,6 +10,7 @@
 #include "model/DeviceImage.h"
 #include "model/NameFields.h"
 #include "model/SessionFlags.h"
+#include "platform/ui/SocketReadWatcher.h"
 #include "res/LinkTemplates.h"
 
 void CRT6600View::StartLink()
@@ -17,6 +18,7 @@ void CRT6600View::StartLink()
     LoadExpectedIdentity();
     m_link->SetOwner(GetSafeHwnd());
     m_link->SetData(m_data);
+    m_link->SetBetweenTries([] { ProcessPendingEvents(); });
     RegisterHidNotification();
     StartIoWorker();
     CreateLinkWindows();
