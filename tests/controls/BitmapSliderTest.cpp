@@ -313,9 +313,7 @@ TEST(BitmapSliderPicture, OverASeeThroughChannelTheThumbLeavesNoTraceWhereItWas)
     PaintNow(moved);
     placed.SetPos(20);
     PaintNow(placed);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 46; ++x)
-            ASSERT_EQ(PixelAt(moved, x, y), PixelAt(placed, x, y)) << x << "," << y;
+    EXPECT_TRUE(PictureOf(moved) == PictureOf(placed));
 }
 
 TEST(BitmapSliderPicture, AFocusedSeeThroughSliderShowsTheSamePictureAtEveryPaint)
@@ -330,15 +328,10 @@ TEST(BitmapSliderPicture, AFocusedSeeThroughSliderShowsTheSamePictureAtEveryPain
     ProcessEvents();
     slider.Invalidate();
     PaintNow(slider);
-    std::vector<COLORREF> first;
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 46; ++x)
-            first.push_back(PixelAt(slider, x, y));
+    const std::vector<COLORREF> first = PictureOf(slider);
     slider.Invalidate();
     PaintNow(slider);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 46; ++x)
-            ASSERT_EQ(PixelAt(slider, x, y), first[static_cast<size_t>(y * 46 + x)]) << x << "," << y;
+    EXPECT_TRUE(PictureOf(slider) == first);
 }
 
 }  // namespace
