@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QTimer>
+
 #include "link/ExpectedIdentity.h"
 #include "model/DeviceImage.h"
+#include "platform/ui/MessageBoxes.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
 
@@ -127,4 +130,18 @@ TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
         EXPECT_TRUE(SameBlocks(g_presetImages[p], stored)) << "preset " << p + 1;
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainViewLink, TheUsbFailureBoxClosesByItself)
+{
+    // The real box this time; should it stay open, the test closes it later.
+    SetModalAnswerer(nullptr);
+    QTimer::singleShot(5000, [] { EndOpenMessageBox(IDCANCEL); });
+    hid->Remove();
+    const auto start = std::chrono::steady_clock::now();
+    ClickConnect();
+    const auto open = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(open, std::chrono::milliseconds(900));
+    EXPECT_LT(open, std::chrono::milliseconds(3000));
+    EXPECT_EQ(view->IsConnected(), 0);
 }
