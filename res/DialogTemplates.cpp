@@ -1,9 +1,11 @@
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
+#include "res/LinkTemplates.h"
 
 namespace {
 
-const DialogTemplate* const kTemplates[] = {&kUpgradeDlgTemplate, &kConnectDlgTemplate, &kDeviceDlgTemplate};
+const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
+                                            &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate};
 
 }  // namespace
 

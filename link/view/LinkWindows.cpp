@@ -1,0 +1,7 @@
+#include "link/view/LinkWindows.h"
+
+CDisplayDlg* g_transferBox = nullptr;
+CLockDataDlg* g_monitorDlg = nullptr;
+CWnd* g_programDlg = nullptr;
+CWnd* g_firmwareStatusLine = nullptr;
+CGradientProgressCtrl* g_mainProgressBar = nullptr;

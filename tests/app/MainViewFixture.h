@@ -1,0 +1,105 @@
+#pragma once
+// The program's main window, built by its application object, with the main
+// view's link against the simulated device, short link limits, and every
+// modal box answered OK and recorded.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/RT6600View.h"
+#include "app/StartupApp.h"
+#include "link/view/DisplayDlg.h"
+#include "model/ImageDefaults.h"
+#include "platform/core/TimeSource.h"
+#include "platform/ui/ButtonMessages.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/WindowSystem.h"
+#include "tests/link/LinkSessionFixture.h"
+#include "tests/support/SimulatedHidTransport.h"
+
+// Handles the window events until the condition holds; false after the limit.
+inline bool PumpUntil(const std::function<bool()>& condition, int limitMs = 5000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+inline void PumpFor(int ms) { PumpUntil([] { return false; }, ms); }
+
+class MainViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartWindowSystem();
+        LARGE_INTEGER frequency{};
+        QueryPerformanceFrequency(&frequency);
+        g_perfFrequency = frequency.QuadPart;
+        InitDataModelDefaults();
+        ResetSessionGlobals();
+        auto transport = std::make_unique<SimulatedHidTransport>();
+        hid = transport.get();
+        InstallHidTransport(std::move(transport));
+        SetViewLinkTimings(ShortTimings());
+        m_previousAnswerer = SetModalAnswerer([this](const ModalRequest& request) {
+            if (request.kind == ModalKind::MessageBox)
+                boxes.push_back(request.text);
+            return ModalAnswer::Button(IDOK);
+        });
+        ASSERT_TRUE(app.InitInstance());
+        view = g_mainView;
+        ASSERT_NE(view, nullptr);
+        PumpFor(20);
+    }
+
+    void TearDown() override
+    {
+        if (app.m_pMainWnd)
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        PumpFor(20);
+        SetModalAnswerer(m_previousAnswerer);
+        InstallHidTransport(nullptr);
+        ResetSessionGlobals();
+    }
+
+    template <class F>
+    auto Device(F f)
+    {
+        return hid->WithDevice(f);
+    }
+
+    void ClickConnect()
+    {
+        CWnd* button = view->GetDlgItem(1413);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(1413, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+    }
+
+    bool TransferBoxShown() const { return view->TransferBox()->IsWindowVisible() != 0; }
+
+    bool ConnectOnline()
+    {
+        ClickConnect();
+        return PumpUntil([this] { return g_deviceOnline == 1 && g_transferBusy == 0 && !TransferBoxShown(); });
+    }
+
+    CStartupApp app;
+    CRT6600View* view = nullptr;
+    SimulatedHidTransport* hid = nullptr;
+    std::vector<CString> boxes;
+
+private:
+    ModalAnswerer m_previousAnswerer;
+};

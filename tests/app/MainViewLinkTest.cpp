@@ -1,0 +1,147 @@
+// The main view's link end to end: the Connect button against the simulated
+// device, what the view shows online and offline, and the boxes the user sees.
+
+#include <algorithm>
+#include <cstring>
+
+#include <QTimer>
+
+#include "link/ExpectedIdentity.h"
+#include "model/DeviceImage.h"
+#include "platform/ui/MessageBoxes.h"
+#include "tests/app/MainViewFixture.h"
+#include "tests/link/ImagePattern.h"
+
+namespace {
+
+using Bitmaps = std::array<UINT, 2>;
+
+class MainViewLink : public MainViewTest {
+protected:
+    CString NameDisplay() const
+    {
+        CString text;
+        view->GetDlgItemText(1002, text);
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOnline)
+{
+    Device([](DeviceSimulator& d) {
+        FillBlocks(d.memory.live, 3);
+        std::memcpy(d.memory.live.presetName, "Stage left\0\0\0\0\0", 16);
+        d.memory.system.settings = {1, 2, 3, 4};
+    });
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8751, 8740}));
+    ClickConnect();
+    // Reading the live data blocks the view; its end gives the view back.
+    ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
+    EXPECT_FALSE(view->IsWindowEnabled());
+    ASSERT_TRUE(PumpUntil([this] { return g_deviceOnline == 1 && g_transferBusy == 0 && !TransferBoxShown(); }));
+    const DeviceImage live = Device([](DeviceSimulator& d) { return d.memory.live; });
+    EXPECT_TRUE(SameBlocks(g_liveImage, live));
+    EXPECT_EQ(std::vector<BYTE>(g_systemSettings.begin(), g_systemSettings.begin() + 4), (std::vector<BYTE>{1, 2, 3, 4}));
+    EXPECT_EQ(view->IsConnected(), 1);
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8743, 8752}));
+    EXPECT_EQ(NameDisplay(), CString("Stage left"));
+    EXPECT_TRUE(view->IsWindowEnabled());
+    EXPECT_TRUE(boxes.empty());
+
+    ClickConnect();
+    ASSERT_TRUE(PumpUntil([this] { return view->IsConnected() == 0; }));
+    PumpFor(20);
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+    EXPECT_EQ(NameDisplay(), CString(""));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainViewLink, AWrongDeviceIsRefusedWithItsMessageAndNothingIsRead)
+{
+    Device([](DeviceSimulator& d) {
+        std::copy_n("OTHERDSP100", kIdentityLength, d.memory.system.identity.begin());
+        FillBlocks(d.memory.live, 7);
+    });
+    const DeviceImage before = g_liveImage;
+    ClickConnect();
+    ASSERT_TRUE(PumpUntil([this] { return !boxes.empty(); }));
+    PumpFor(300);
+    EXPECT_EQ(boxes, std::vector<CString>{CString("  Please connect R5M!  ")});
+    EXPECT_EQ(view->IsConnected(), 0);
+    EXPECT_EQ(g_deviceOnline, 0);
+    EXPECT_TRUE(SameBlocks(g_liveImage, before));
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+    EXPECT_TRUE(view->IsWindowEnabled());
+    EXPECT_FALSE(TransferBoxShown());
+}
+
+TEST_F(MainViewLink, ASilentDeviceEndsInOneSelfClosingFailureBox)
+{
+    Device([](DeviceSimulator& d) { d.Script({.noReply = true}); });
+    ClickConnect();
+    ASSERT_TRUE(PumpUntil([this] { return !boxes.empty(); }, 2000));
+    PumpFor(700);
+    EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
+    EXPECT_EQ(view->IsConnected(), 0);
+    EXPECT_FALSE(TransferBoxShown());
+    EXPECT_TRUE(view->IsWindowEnabled());
+}
+
+TEST_F(MainViewLink, NoDeviceTellsTheFailureAndStaysOffline)
+{
+    hid->Remove();
+    ClickConnect();
+    PumpFor(50);
+    EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
+    EXPECT_EQ(view->IsConnected(), 0);
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8751, 8740}));
+}
+
+TEST_F(MainViewLink, RemovingTheDeviceDisconnectsAndClearsTheLinkDisplays)
+{
+    ASSERT_TRUE(ConnectOnline());
+    view->ProgressBar().SetPos(3);
+    hid->Remove();
+    ASSERT_TRUE(PumpUntil([this] { return view->IsConnected() == 0 && !boxes.empty(); }));
+    PumpFor(50);
+    EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
+    EXPECT_EQ(view->ProgressBar().GetPos(), 0);
+    EXPECT_EQ(g_deviceOnline, 0);
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+}
+
+TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
+{
+    Device([](DeviceSimulator& d) {
+        for (int p = 1; p <= 10; ++p)
+            FillBlocks(d.memory.presets[static_cast<size_t>(p - 1)], 20u + static_cast<unsigned>(p));
+    });
+    ASSERT_TRUE(ConnectOnline());
+    ASSERT_EQ(view->ReadAllPresets(), 1);
+    ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
+    // A batch blocks the program dialog, and none is open: the view stays usable.
+    EXPECT_TRUE(view->IsWindowEnabled());
+    ASSERT_TRUE(PumpUntil([this] { return g_transferBusy == 0 && !TransferBoxShown(); }, 8000));
+    EXPECT_TRUE(view->IsWindowEnabled());
+    for (size_t p = 0; p < 10; ++p) {
+        const DeviceImage stored = Device([p](DeviceSimulator& d) { return d.memory.presets[p]; });
+        EXPECT_TRUE(SameBlocks(g_presetImages[p], stored)) << "preset " << p + 1;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainViewLink, TheUsbFailureBoxClosesByItself)
+{
+    // The real box this time; should it stay open, the test closes it later.
+    SetModalAnswerer(nullptr);
+    QTimer::singleShot(5000, [] { EndOpenMessageBox(IDCANCEL); });
+    hid->Remove();
+    const auto start = std::chrono::steady_clock::now();
+    ClickConnect();
+    const auto open = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(open, std::chrono::milliseconds(900));
+    EXPECT_LT(open, std::chrono::milliseconds(3000));
+    EXPECT_EQ(view->IsConnected(), 0);
+}
