@@ -13,12 +13,13 @@ namespace {
 
 QtMessageHandler g_qtMessages = nullptr;
 
-// The offscreen platform can neither stack windows nor grab the pointer, and
-// says so each time.
+// The offscreen platform can neither stack windows, grab the pointer nor
+// pass size hints on, and says so each time.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise()")) ||
-        message.contains(QLatin1String("does not support grabbing the mouse")))
+        message.contains(QLatin1String("does not support grabbing the mouse")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     if (g_qtMessages)
         g_qtMessages(type, context, message);
