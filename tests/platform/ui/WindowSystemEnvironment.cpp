@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/ShellOpen.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace {
@@ -36,6 +37,10 @@ public:
         SetModalAnswerer([](const ModalRequest& request) {
             ADD_FAILURE() << "unexpected modal request: " << request.text.c_str();
             return ModalAnswer::Button(IDCANCEL);
+        });
+        SetShellOpener([](const CString& target) {
+            ADD_FAILURE() << "unexpected shell open: " << target.c_str();
+            return false;
         });
     }
 };
