@@ -18,7 +18,7 @@ constexpr int kWholeTableBottom = 136;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CBitmapSlider, CWnd)
+BEGIN_MESSAGE_MAP(CBitmapSlider, CStatic)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()

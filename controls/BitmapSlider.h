@@ -7,7 +7,7 @@
 
 #include "model/FilterSlider.h"
 #include "platform/ui/CBitmap.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/Static.h"
 
 class CDC;
 
@@ -23,7 +23,7 @@ constexpr int SLIDER_TABLE_NONE = 0;
 constexpr int SLIDER_TABLE_WHOLE = 1;  // the whole frequency table
 constexpr int SLIDER_TABLE_HIGH = 2;   // from grid index 192 (5000 Hz) upward
 
-class CBitmapSlider : public CWnd, public IFilterSlider {
+class CBitmapSlider : public CStatic, public IFilterSlider {
 public:
     CBitmapSlider();
     ~CBitmapSlider() override;

@@ -29,7 +29,7 @@ std::optional<std::array<bool, kLampSegments>> PatternOf(int code)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSLamp, CWnd)
+BEGIN_MESSAGE_MAP(CSLamp, CStatic)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 

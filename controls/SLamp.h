@@ -6,11 +6,11 @@
 #include <array>
 
 #include "platform/ui/CBitmap.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/Static.h"
 
 constexpr int kLampSegments = 10;
 
-class CSLamp : public CWnd {
+class CSLamp : public CStatic {
 public:
     CSLamp();
 

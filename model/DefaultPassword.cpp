@@ -12,13 +12,4 @@ constexpr const char* kStartValue = "307419";
 
 CString g_defaultPassword = kStartValue;
 
-void LoadDefaultPassword()
-{
-    const CString stored = GetProfileString(kSection, kEntry);
-    if (!stored.IsEmpty()) {
-        g_defaultPassword = stored;
-        return;
-    }
-    g_defaultPassword = kStartValue;
-    WriteProfileString(kSection, kEntry, kStartValue);
-}
+void LoadDefaultPassword() { g_defaultPassword = GetProfileStringOrStore(kSection, kEntry, kStartValue); }

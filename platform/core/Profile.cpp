@@ -90,6 +90,15 @@ CString GetProfileString(const char* section, const char* entry, const char* def
     return CString(text->c_str());  // up to the stored NUL
 }
 
+CString GetProfileStringOrStore(const char* section, const char* entry, const char* startValue)
+{
+    const CString stored = GetProfileString(section, entry);
+    if (!stored.IsEmpty())
+        return stored;
+    WriteProfileString(section, entry, startValue);
+    return CString(startValue);
+}
+
 BOOL WriteProfileString(const char* section, const char* entry, const char* value)
 {
     if (!entry || !value)

@@ -9,6 +9,9 @@
 void SetProfileKey(const char* registryKey, const char* application);
 // The entry's text, or defaultValue when it is missing or not a text.
 CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr);
+// The entry's text; when it is missing or empty, startValue, which is then
+// stored so that the next start finds it.
+CString GetProfileStringOrStore(const char* section, const char* entry, const char* startValue);
 // A null value deletes the entry; a null entry deletes the whole section.
 BOOL WriteProfileString(const char* section, const char* entry, const char* value);
 // The entry's number, or defaultValue when it is missing or not a number.

@@ -2,5 +2,7 @@
 
 std::deque<WindowClass> BuiltInWindowClasses()
 {
-    return {PlainWindowClass(), EditWindowClass(), UpDownWindowClass()};
+    return {PlainWindowClass(), DialogWindowClass(), EditWindowClass(), UpDownWindowClass(), ButtonWindowClass(),
+            StaticWindowClass(), ComboBoxWindowClass(), TabWindowClass(),
+            ProgressWindowClass(), ListBoxWindowClass(), ListViewWindowClass(), ToolTipWindowClass()};
 }

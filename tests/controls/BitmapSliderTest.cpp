@@ -9,6 +9,7 @@
 #include "controls/BitmapSlider.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/VirtualKeys.h"
+#include "res/WindowStyles.h"
 #include "tests/controls/ControlTestWindows.h"
 
 namespace {
@@ -102,7 +103,7 @@ protected:
     void SetUp() override
     {
         parent.Open(200, 220);
-        ASSERT_TRUE(slider.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 60), &parent, kSliderId));
+        ASSERT_TRUE(slider.Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 10, 60, 60), &parent, kSliderId));
         ASSERT_TRUE(slider.SetChannelBitmaps(kFilledTrack, kEmptyTrack, FALSE));
         ASSERT_TRUE(slider.SetThumbBitmaps(kThumb, 0, TRUE));
         slider.SetRange(0, 100);
@@ -300,7 +301,7 @@ TEST(BitmapSliderPicture, OverASeeThroughChannelTheThumbLeavesNoTraceWhereItWas)
     parent.Open(200, 200);
     CBitmapSlider moved, placed;
     for (CBitmapSlider* slider : {&moved, &placed}) {
-        ASSERT_TRUE(slider->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 46, 160), &parent, kSliderId));
+        ASSERT_TRUE(slider->Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 46, 160), &parent, kSliderId));
         ASSERT_TRUE(slider->SetChannelBitmaps(kFilledTrack, 0, TRUE));
         ASSERT_TRUE(slider->SetThumbBitmaps(kThumb, 0, TRUE));
         slider->SetRange(0, 100);
@@ -312,9 +313,25 @@ TEST(BitmapSliderPicture, OverASeeThroughChannelTheThumbLeavesNoTraceWhereItWas)
     PaintNow(moved);
     placed.SetPos(20);
     PaintNow(placed);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 46; ++x)
-            ASSERT_EQ(PixelAt(moved, x, y), PixelAt(placed, x, y)) << x << "," << y;
+    EXPECT_TRUE(PictureOf(moved) == PictureOf(placed));
+}
+
+TEST(BitmapSliderPicture, AFocusedSeeThroughSliderShowsTheSamePictureAtEveryPaint)
+{
+    RecordingParent parent;
+    parent.Open(200, 200);
+    CBitmapSlider slider;
+    ASSERT_TRUE(slider.Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 46, 160), &parent, kSliderId));
+    ASSERT_TRUE(slider.SetChannelBitmaps(kFilledTrack, 0, TRUE));
+    ASSERT_TRUE(slider.SetThumbBitmaps(kThumb, 0, TRUE));
+    slider.SetFocus();
+    ProcessEvents();
+    slider.Invalidate();
+    PaintNow(slider);
+    const std::vector<COLORREF> first = PictureOf(slider);
+    slider.Invalidate();
+    PaintNow(slider);
+    EXPECT_TRUE(PictureOf(slider) == first);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/ModalRun.h"
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/WindowSystem.h"
 
@@ -14,6 +15,12 @@ public:
     {
         StartWindowSystem();
         InstallSkinBitmaps();
+        // Nothing may wait for a person: modal work that a test did not
+        // expect fails the test and is declined.
+        SetModalAnswerer([](const ModalRequest& request) {
+            ADD_FAILURE() << "unexpected modal request: " << request.text.c_str();
+            return ModalAnswer::Button(IDCANCEL);
+        });
     }
 };
 

@@ -44,8 +44,29 @@ void PaintNow(CWnd& window)
     window.UpdateWindow();
 }
 
+CDrawingLog PaintLogged(CWnd& window)
+{
+    CDrawingLog log;
+    SetWindowDrawingLog(window.m_hWnd, &log);
+    window.Invalidate();
+    PaintNow(window);
+    SetWindowDrawingLog(window.m_hWnd, nullptr);
+    return log;
+}
+
 COLORREF PixelAt(CWnd& window, int x, int y)
 {
     CClientDC dc(&window);
     return dc.GetPixel(x, y);
+}
+
+std::vector<COLORREF> PictureOf(CWnd& window)
+{
+    CRect client;
+    window.GetClientRect(&client);
+    std::vector<COLORREF> picture;
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x)
+            picture.push_back(PixelAt(window, x, y));
+    return picture;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/ui/DrawingLog.h"
 #include "platform/ui/Wnd.h"
 
 struct PostedMessage {
@@ -33,5 +34,9 @@ protected:
 void ProcessEvents();
 // Paints whatever is invalid now.
 void PaintNow(CWnd& window);
+// What one paint of the whole window draws.
+CDrawingLog PaintLogged(CWnd& window);
 // The colour of one pixel of what the window shows.
 COLORREF PixelAt(CWnd& window, int x, int y);
+// Every pixel of the window's client area, row by row.
+std::vector<COLORREF> PictureOf(CWnd& window);

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
+#include <memory>
+
 #include "controls/memdc.h"
+#include "platform/ui/DrawingLog.h"
+#include "platform/ui/PrinterSurface.h"
 
 namespace {
 
@@ -89,6 +95,26 @@ TEST(MemDC, AFlushedPictureIsNotCopiedAgainAtTheEnd)
         target.dc.SetPixel(10, 10, kPaper);  // drawn after the flush
     }
     EXPECT_EQ(target.At(10, 10), kPaper);
+}
+
+TEST(MemDC, OnAPrinterItDrawsStraightToTheTargetAndLeavesItsContextAlone)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::PrinterResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(CreatePrinterContext(std::move(printer))));
+    CDrawingLog log;
+    dc.SetDrawingLog(&log);
+    const CRect area(0, 0, 100, 100);
+    {
+        CMemDC buffer(&dc, &area, true);
+        EXPECT_TRUE(buffer.IsPrinting());
+        EXPECT_EQ(buffer.GetSafeHdc(), dc.GetSafeHdc());
+        buffer.TextOut(10, 10, CString("straight"));
+        EXPECT_NE(log.FindText("straight"), nullptr);
+    }
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER) << "the target's context is still there";
+    dc.SetDrawingLog(nullptr);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         parent.Open(100, 150);
-        ASSERT_TRUE(lamp.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 22, 10 + kHeight), &parent, 1404));
+        ASSERT_TRUE(lamp.Create("", WS_CHILD | WS_VISIBLE, CRect(10, 10, 22, 10 + kHeight), &parent, 1404));
         lamp.InitLayout();
         PaintNow(lamp);
     }

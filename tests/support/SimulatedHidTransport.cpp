@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "platform/core/KernelObject.h"
@@ -34,6 +35,7 @@ bool SimulatedHidTransport::Open(const std::string& devicePath)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_open = m_present && devicePath == kDevicePath;
     m_lastError = m_open ? 0 : ENOENT;
+    m_opens += m_open ? 1 : 0;
     return m_open;
 }
 
@@ -57,11 +59,22 @@ void SimulatedHidTransport::Purge()
 
 IoStatus SimulatedHidTransport::WriteReport(HidOutReport report, int)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_open) {
-        m_lastError = EBADF;
-        return IoStatus::Failed;
+    int paceMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_open) {
+            m_lastError = EBADF;
+            return IoStatus::Failed;
+        }
+        if (const auto status = std::exchange(m_nextWriteStatus, std::nullopt))
+            return *status;
+        paceMs = m_paceMs;
     }
+    // The device's endpoint takes one report per interval.
+    if (paceMs > 0)
+        Sleep(static_cast<DWORD>(paceMs));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_writes;
     m_device.WriteReport(report);
     return IoStatus::Done;
 }
@@ -87,6 +100,8 @@ IoStatus SimulatedHidTransport::ReadReport(HidInReport report, int timeoutMs, st
                 m_lastError = EBADF;
                 return m_present ? IoStatus::Failed : IoStatus::Closed;
             }
+            if (m_readStatus)
+                return *m_readStatus;
             if (TakeReport(report))
                 return IoStatus::Done;
         }
@@ -129,12 +144,42 @@ void SimulatedHidTransport::Remove()
     Notify(DBT_DEVICEREMOVECOMPLETE);
 }
 
-void SimulatedHidTransport::Notify(UINT event)
+void SimulatedHidTransport::SetReportPace(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paceMs = milliseconds;
+}
+
+void SimulatedHidTransport::FailNextWrite(IoStatus status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nextWriteStatus = status;
+}
+
+void SimulatedHidTransport::FailReads(std::optional<IoStatus> status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readStatus = status;
+}
+
+int SimulatedHidTransport::WritesSeen() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writes;
+}
+
+int SimulatedHidTransport::OpenCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_opens;
+}
+
+void SimulatedHidTransport::Notify(UINT event, const std::string& devicePath)
 {
     std::vector<DeviceChangeHandler> handlers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const auto& entry : m_handlers) handlers.push_back(entry.second);
     }
-    for (const DeviceChangeHandler& handler : handlers) handler(event, kDevicePath);
+    for (const DeviceChangeHandler& handler : handlers) handler(event, devicePath);
 }

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/io/HidTransport.h"
 #include "tests/support/DeviceSimulator.h"
@@ -30,6 +32,18 @@ public:
     // removed (it is then closed and no longer found).
     void Arrive();
     void Remove();
+    // Tells them of an event for a path (another device's, say) and changes nothing.
+    void Notify(UINT event, const std::string& devicePath = kDevicePath);
+
+    // The device takes one report per this many milliseconds (0: at once).
+    void SetReportPace(int milliseconds);
+    // The next write ends with this status without reaching the device; every
+    // read does while a status is set (nullopt: the device answers again).
+    void FailNextWrite(IoStatus status);
+    void FailReads(std::optional<IoStatus> status);
+    // The reports the device has taken, and how often it was opened.
+    int WritesSeen() const;
+    int OpenCount() const;
 
     std::string FindDevice(const HidDeviceId& id) override;
     bool Open(const std::string& devicePath) override;
@@ -46,7 +60,6 @@ public:
 private:
     class Registration;
 
-    void Notify(UINT event);
     // One try at a report, under the lock.
     bool TakeReport(HidInReport report);
 
@@ -56,6 +69,11 @@ private:
     bool m_present = true;
     bool m_open = false;
     int m_lastError = 0;
+    int m_paceMs = 0;
+    int m_writes = 0;
+    int m_opens = 0;
+    std::optional<IoStatus> m_nextWriteStatus;
+    std::optional<IoStatus> m_readStatus;
     int m_nextRegistration = 0;
     std::map<int, DeviceChangeHandler> m_handlers;
 };

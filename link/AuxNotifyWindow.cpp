@@ -1,0 +1,3 @@
+#include "link/AuxNotifyWindow.h"
+
+std::atomic<HWND> g_auxNotifyWindow{nullptr};

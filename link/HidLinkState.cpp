@@ -1,0 +1,39 @@
+#include "link/HidLinkState.h"
+
+#include <mutex>
+
+#include "model/SharedStrings.h"
+
+std::atomic<int> g_linkActive{0};
+std::atomic<int> g_fwStage{0};
+std::atomic<int> g_hidWriteBusy{0};
+
+namespace {
+
+std::mutex g_pathMutex;
+
+}  // namespace
+
+bool OpenHidTransport()
+{
+    HidTransport& hid = GetHidTransport();
+    hid.Close();
+    const std::string path = hid.FindDevice(kDeviceHidId);
+    if (path.empty() || !hid.Open(path))
+        return false;
+    hid.Purge();
+    SetHidDevicePath(CString(path.c_str()));
+    return true;
+}
+
+CString GetHidDevicePath()
+{
+    std::lock_guard<std::mutex> lock(g_pathMutex);
+    return g_hidDevicePath;
+}
+
+void SetHidDevicePath(const CString& path)
+{
+    std::lock_guard<std::mutex> lock(g_pathMutex);
+    g_hidDevicePath = path;
+}

@@ -1,0 +1,3 @@
+#include "link/WifiLinkState.h"
+
+std::atomic<int> g_wifiRetries{0};
