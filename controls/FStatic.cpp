@@ -23,7 +23,7 @@ int GridFrequency(int k)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CFStatic, CWnd)
+BEGIN_MESSAGE_MAP(CFStatic, CStatic)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SETCURSOR()

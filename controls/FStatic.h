@@ -4,10 +4,11 @@
 // user chose to show), the area, handles and value text of the band under the
 // mouse, and the handles that edit bands and crossovers by dragging. Changes
 // go straight into the dragged filter; the notify window learns of them by a
-// posted WM_GRAPH_CHANGED, at most once per timer tick.
+// posted WM_GRAPH_CHANGED, at most once per timer tick. It is a static with
+// SS_NOTIFY, so that it gets the mouse.
 
 #include "model/Filter.h"
-#include "platform/ui/Wnd.h"
+#include "platform/ui/Static.h"
 
 class CChannelRecord;
 class CDC;
@@ -43,7 +44,7 @@ constexpr int GRAPH_PAGE_MIC = 1;
 constexpr int GRAPH_PAGE_MUSIC = 2;
 constexpr int GRAPH_PAGE_OUTPUT = 3;
 
-class CFStatic : public CWnd {
+class CFStatic : public CStatic {
 public:
     static constexpr int kGridColumns = 27;
 

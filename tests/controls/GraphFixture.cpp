@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/WindowDC.h"
+#include "res/WindowStyles.h"
 
 BEGIN_MESSAGE_MAP(GraphParent, RecordingParent)
     ON_MESSAGE(WM_GRAPH_CHANGED, OnGraphChanged)
@@ -44,8 +45,8 @@ void GraphTest::Rebuild(int plotWidth, int plotHeight)
 {
     if (graph.GetSafeHwnd())
         graph.DestroyWindow();
-    graph.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, plotWidth + kExtraWidth, plotHeight + kExtraHeight),
-                 &parent, kGraphId);
+    graph.Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY,
+                 CRect(0, 0, plotWidth + kExtraWidth, plotHeight + kExtraHeight), &parent, kGraphId);
     SetWindowDrawingLog(graph.GetSafeHwnd(), &log);
     graph.SetNotifyWnd(&parent);
     graph.SetDataSource(device.get());
