@@ -48,6 +48,12 @@ void CFStatic::SetDataSource(CKTV_Data* record)
     m_micRoute = record ? &record->GetMicRoute() : nullptr;
     m_musicRoute = record ? &record->GetMusicRoute() : nullptr;
     m_outRoute = record ? &record->GetOutRoute() : nullptr;
+    // Nothing of a record bound before stays selected.
+    m_mic = nullptr;
+    m_music = nullptr;
+    m_output = nullptr;
+    m_eq = nullptr;
+    m_hovered = nullptr;
     InitLayout();
 }
 

@@ -135,7 +135,7 @@ private:
     void DrawSmoothCurve(CDC& dc, const CChannelRecord& record, bool bezier, bool banner) const;
     void DrawBypassText(Gdiplus::Graphics& graphics) const;
 
-    // Editing (FStaticTracking.cpp, FStaticDrag.cpp).
+    // Editing (FStaticTracking.cpp, FStaticInput.cpp).
     void ApplyStep(int result);
     void ApplyOffHandleStep(int result);
     bool TrackBand(CFilter& band, CPoint point, bool geqTest);

@@ -282,6 +282,17 @@ TEST_F(GraphEdit, OutsideTheDevicesLayoutModesHoveringChangesNothingAndAClickOnl
     EXPECT_EQ(band.GetGainIndex(), 200);
 }
 
+TEST_F(GraphEdit, AnOutputOutsideTheListLeavesTheCurrentOneSelected)
+{
+    Out(0).SetGEQMode(0);
+    graph.SelectOutput(kOutputCount);
+    graph.SelectOutput(-1);
+    Drag(Centre(Band(17)), CPoint(440, 60));
+    EXPECT_EQ(Band(17).GetFreq(), 2118);
+    Tick();
+    EXPECT_EQ(Notifications(), std::vector<PostedMessage>{kBand17Changed});
+}
+
 TEST_F(GraphEdit, WhereHandlesOverlapTheLowerIndexWins)
 {
     Out(0).SetGEQMode(0);
