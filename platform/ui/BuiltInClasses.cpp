@@ -2,5 +2,6 @@
 
 std::deque<WindowClass> BuiltInWindowClasses()
 {
-    return {PlainWindowClass(), EditWindowClass(), UpDownWindowClass()};
+    return {PlainWindowClass(), DialogWindowClass(), EditWindowClass(), UpDownWindowClass(), ButtonWindowClass(),
+            StaticWindowClass(), ComboBoxWindowClass(), TabWindowClass()};
 }

@@ -11,3 +11,8 @@ std::deque<WindowClass> BuiltInWindowClasses();
 WindowClass PlainWindowClass();
 WindowClass EditWindowClass();
 WindowClass UpDownWindowClass();
+WindowClass DialogWindowClass();
+WindowClass ButtonWindowClass();
+WindowClass StaticWindowClass();
+WindowClass ComboBoxWindowClass();
+WindowClass TabWindowClass();

@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Where a frame without a size of its own opens.
+// Where a top-level frame without a size of its own opens.
 const CRect kDefaultFrame(40, 40, 840, 640);
 
 bool IsKeyDown(int key)
@@ -26,6 +26,14 @@ bool IsKeyDown(int key)
 }
 
 }  // namespace
+
+CFrameWnd* ParentFrameOf(const CWnd& window)
+{
+    for (CWnd* parent = window.GetParent(); parent; parent = parent->GetParent())
+        if (parent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(parent);
+    return nullptr;
+}
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -46,10 +54,15 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.cx <= 0 || cs.cy <= 0) {
-        cs.x = kDefaultFrame.left;
-        cs.y = kDefaultFrame.top;
-        cs.cx = kDefaultFrame.Width();
-        cs.cy = kDefaultFrame.Height();
+        // A child frame takes its parent's client area; a top-level one a size of its own.
+        CRect area = kDefaultFrame;
+        CWnd* parent = (cs.style & WS_CHILD) ? CWnd::FromHandle(cs.hwndParent) : nullptr;
+        if (parent)
+            parent->GetClientRect(&area);
+        cs.x = area.left;
+        cs.y = area.top;
+        cs.cx = area.Width();
+        cs.cy = area.Height();
     }
     return CWnd::PreCreateWindow(cs);
 }

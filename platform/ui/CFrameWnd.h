@@ -18,6 +18,11 @@ struct CCreateContext;
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
 
+class CFrameWnd;
+
+// The nearest frame among the window's parents, or null.
+CFrameWnd* ParentFrameOf(const CWnd& window);
+
 class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
 public:
@@ -31,6 +36,8 @@ public:
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // The frame this frame sits in (a child frame's main frame), or null.
+    CFrameWnd* GetParentFrame() const { return ParentFrameOf(*this); }
     virtual CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CDocument* GetActiveDocument();

@@ -27,10 +27,7 @@ CView::~CView()
 
 CFrameWnd* CView::GetParentFrame() const
 {
-    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
-        if (parent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            return static_cast<CFrameWnd*>(parent);
-    return nullptr;
+    return ParentFrameOf(*this);
 }
 
 BOOL CView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,

@@ -8,6 +8,7 @@
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/WindowSystem.h"
 #include "platform/ui/Wnd.h"
@@ -28,12 +29,16 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_appName(lpszAppName ? lpszAppName : kP
     m_pszAppName = m_appName.c_str();
     m_pszProfileName = m_pszAppName;
     g_app = this;
+    // Dialogs and boxes that name no owner belong to the main window.
+    SetMainWindowProvider([] { return AfxGetMainWnd(); });
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this)
+    if (g_app == this) {
         g_app = nullptr;
+        SetMainWindowProvider({});
+    }
 }
 
 BOOL CWinApp::InitInstance()

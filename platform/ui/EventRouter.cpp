@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/CursorTarget.h"
@@ -290,6 +291,8 @@ bool RouteShowHide(WindowHost& host, QEvent* event)
         const QRegion all(host.Widget()->rect());
         host.surface.fromParent += all;
         InvalidateWindowRegion(host, all, true);
+        if (const HWND focus = std::exchange(host.focusOnShow, nullptr); focus && IsWindow(focus))
+            SetFocus(focus);
     } else if (GetCapture() == host.Handle()) {
         ReleaseCapture();
     }

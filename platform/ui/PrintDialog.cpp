@@ -3,14 +3,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <mutex>
-
 #include "platform/ui/CPrintInfo.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
-
-std::mutex g_mutex;
-PrintDialogAnswerer g_answerer;
 
 bool ShowDialog(QPrinter& printer, CPrintInfo& info)
 {
@@ -27,19 +25,19 @@ bool ShowDialog(QPrinter& printer, CPrintInfo& info)
 
 }  // namespace
 
-PrintDialogAnswerer SetPrintDialogAnswerer(PrintDialogAnswerer answerer)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    std::swap(g_answerer, answerer);
-    return answerer;
-}
-
 bool RunPrintDialog(QPrinter& printer, CPrintInfo& info)
 {
-    PrintDialogAnswerer answerer;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        answerer = g_answerer;
+    ModalRequest request;
+    request.kind = ModalKind::Print;
+    CWnd* owner = ProgramMainWindow();
+    request.owner = owner ? owner->m_hWnd : nullptr;
+    const ModalAnswer answer =
+        RunModal(request, [&] { return ModalAnswer::Button(ShowDialog(printer, info) ? IDOK : IDCANCEL); });
+    if (answer.result != IDOK)
+        return false;
+    if (!answer.paths.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromUtf8(answer.paths.front().c_str()));
     }
-    return answerer ? answerer(printer, info) : ShowDialog(printer, info);
+    return true;
 }

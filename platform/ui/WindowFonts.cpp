@@ -27,3 +27,8 @@ CFont* CWnd::GetFont() const
     const auto font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0));
     return font ? CFont::FromHandle(font) : nullptr;
 }
+
+CFont* WindowFontObject(const WindowHost& host)
+{
+    return host.fontHandle ? CFont::FromHandle(static_cast<HFONT>(host.fontHandle.get())) : nullptr;
+}

@@ -83,6 +83,8 @@ public:
     HWND owner = nullptr;
     LONG_PTR userData = 0;
     bool maximized = false;  // a child shown maximised fills its parent
+    // A top-level window given the focus while hidden passes it on when shown.
+    HWND focusOnShow = nullptr;
     QFont font;
     // The font set with WM_SETFONT (kept alive while the window uses it); null: the system font.
     std::shared_ptr<FontData> fontHandle;

@@ -6,6 +6,7 @@
 
 #include "platform/core/MessagePost.h"
 #include "platform/ui/ApplicationFilter.h"
+#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageQueue.h"
 
 namespace {
@@ -29,6 +30,7 @@ void StartWindowSystem(int& argc, char** argv)
     SetMessagePoster([](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         return MessageQueue::Post(target, message, wParam, lParam);
     });
+    InstallCoreMessageBox();
 }
 
 void StartWindowSystem()

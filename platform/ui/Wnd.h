@@ -20,6 +20,7 @@ class WindowHost;
 class CScrollBar;
 class CDC;
 class CFont;
+class CDataExchange;
 class CMenu;
 
 class CWnd : public CCmdTarget {
@@ -199,12 +200,22 @@ public:
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
 
+    // Data exchange between the window's controls and its members.
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // FALSE when a value could not be read (the user was told).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // The dialog manager's keys for this window (Tab, arrows, Enter, Esc).
+    BOOL IsDialogMessage(LPMSG lpMsg);
+
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
     // The layer's record of this window (null without a window).
     WindowHost* Host() const;
 
 protected:
+    // Input messages to the dialog manager (the base of dialogs' PreTranslateMessage).
+    BOOL PreTranslateInput(LPMSG lpMsg);
+
     // The handlers of the standard messages; each runs the default processing.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -311,3 +322,6 @@ HWND GetForegroundWindow();
 HWND GetActiveWindow();
 void PostQuitMessage(int nExitCode);
 BOOL MessageBeep(UINT uType);
+BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg);
+HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious);
+HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious);

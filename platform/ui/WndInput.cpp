@@ -30,8 +30,11 @@ HWND SetFocus(HWND hWnd)
     }
     QWidget* widget = host->Widget();
     // Focusing a window of another top-level window activates that window,
-    // and the focus moves at once.
+    // and the focus moves at once; a hidden one takes it when it is shown.
     QWidget* top = widget->window();
+    if (!top->isVisible())
+        if (WindowHost* topHost = HostFromWidget(top))
+            topHost->focusOnShow = hWnd;
     if (top->isVisible() && QApplication::activeWindow() != top) {
         top->activateWindow();
         QApplication::setActiveWindow(top);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QPrinter>
 #include <QTest>
 
 #include <string>
@@ -14,11 +13,13 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
+#include "platform/ui/CFormView.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/PrintDialog.h"
+#include "platform/ui/ModalRun.h"
 #include "platform/ui/VirtualKeys.h"
+#include "tests/platform/ui/TestTemplates.h"
 #include "tests/platform/ui/TestWindows.h"
 #include "tests/support/TempFolder.h"
 
@@ -91,6 +92,32 @@ BEGIN_MESSAGE_MAP(TestView, CView)
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
+// A form from the test template with the graph static 1000 and the tab control 1368.
+class TestFormView : public CFormView {
+    DECLARE_DYNCREATE(TestFormView)
+public:
+    TestFormView() : CFormView(kFormTemplate) {}
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, 1000, m_caption); }
+    void OnInitialUpdate() override
+    {
+        CFormView::OnInitialUpdate();
+        ResizeParentToFit();
+        CString shown;
+        GetDlgItemText(1000, shown);
+        g_events.push_back("form shows " + shown.str());
+        g_events.push_back(GetDlgItem(1368) ? "tab control built" : "tab control missing");
+        CRect frame;
+        GetParentFrame()->GetClientRect(&frame);
+        g_events.push_back(frame.Size() == GetFormSize() ? "frame fits the form" : "frame does not fit");
+    }
+    ~TestFormView() override { g_events.push_back("view gone"); }
+
+private:
+    CString m_caption = "graph";
+};
+
+IMPLEMENT_DYNCREATE(TestFormView, CFormView)
+
 class TestChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(TestChildFrame)
 public:
@@ -144,6 +171,7 @@ END_MESSAGE_MAP()
 class TestApp : public CWinApp {
 public:
     bool closeAtOnce = false;
+    const CRuntimeClass* viewClass = RUNTIME_CLASS(TestView);
 
     BOOL InitInstance() override
     {
@@ -152,8 +180,7 @@ public:
         if (info.m_nShellCommand == CCommandLineInfo::AppRegister ||
             info.m_nShellCommand == CCommandLineInfo::AppUnregister)
             return FALSE;
-        AddDocTemplate(new CMultiDocTemplate(129, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestChildFrame),
-                                             RUNTIME_CLASS(TestView)));
+        AddDocTemplate(new CMultiDocTemplate(129, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestChildFrame), viewClass));
         auto* frame = new TestMainFrame;
         if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
             return FALSE;
@@ -299,11 +326,9 @@ TEST_F(AppFramework, CtrlPPrintsThroughTheViewsPrintingStepsOnAPrinter)
     TempFolder folder;
     const CString path = folder.Path("page.pdf");
     int asked = 0;
-    const PrintDialogAnswerer before = SetPrintDialogAnswerer([&](QPrinter& printer, CPrintInfo&) {
-        ++asked;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromUtf8(path.c_str()));
-        return true;
+    const ModalAnswerer before = SetModalAnswerer([&](const ModalRequest& request) {
+        asked += request.kind == ModalKind::Print;
+        return ModalAnswer::Paths({path});
     });
     CView* view = frame->GetActiveView();
     view->SetFocus();
@@ -314,11 +339,11 @@ TEST_F(AppFramework, CtrlPPrintsThroughTheViewsPrintingStepsOnAPrinter)
     EXPECT_EQ(folder.ReadText("page.pdf").substr(0, 4), "%PDF");
 
     // Cancelling the dialog prints nothing.
-    SetPrintDialogAnswerer([](QPrinter&, CPrintInfo&) { return false; });
+    SetModalAnswerer([](const ModalRequest&) { return ModalAnswer::Button(IDCANCEL); });
     g_events.clear();
     frame->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
     EXPECT_TRUE(g_events.empty());
-    SetPrintDialogAnswerer(before);
+    SetModalAnswerer(before);
 }
 
 TEST_F(AppFramework, ClosingTheChildFrameClosesItsDocument)
@@ -347,6 +372,40 @@ TEST(AppProgram, StartsAndEndsWhenTheMainFrameClosesWithExitCodeZero)
                                                "child frame gone", "delete contents", "document gone",
                                                "main frame gone", "exit instance"};
     EXPECT_EQ(g_events, expected);
+}
+
+TEST(AppProgram, RunsAFormViewFromATemplateWithItsDocumentAndFrame)
+{
+    g_events.clear();
+    TestApp app;
+    app.viewClass = RUNTIME_CLASS(TestFormView);
+    app.closeAtOnce = true;
+    EXPECT_EQ(RunProgram({}), 0);
+    const std::vector<std::string> expected = {
+        "new document",     "delete contents",  "form shows graph", "tab control built", "frame fits the form",
+        "view gone",        "child frame gone", "delete contents",  "document gone",     "main frame gone",
+        "exit instance"};
+    EXPECT_EQ(g_events, expected);
+}
+
+TEST(AppProgram, AFormViewPassesTheFramesTheirAccelerators)
+{
+    TestApp app;
+    app.viewClass = RUNTIME_CLASS(TestFormView);
+    ASSERT_TRUE(app.InitInstance());
+    ProcessEvents();
+    int asked = 0;
+    const ModalAnswerer before = SetModalAnswerer([&](const ModalRequest& request) {
+        asked += request.kind == ModalKind::Print;
+        return ModalAnswer::Button(IDCANCEL);
+    });
+    CView* form = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->GetActiveView();
+    form->SetFocus();
+    QTest::keyClick(WidgetOf(*form), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    SetModalAnswerer(before);
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    ProcessEvents();
 }
 
 TEST(AppProgram, TheRegistrationSwitchesEndTheProgramAtOnce)

@@ -41,11 +41,6 @@ BEGIN_MESSAGE_MAP(PaintingWnd, CWnd)
     ON_MESSAGE(WM_ERASEBKGND, OnEraseBackground)
 END_MESSAGE_MAP()
 
-QColor ShownAt(CWnd& window, QPoint point)
-{
-    return WidgetOf(window)->grab().toImage().pixelColor(point);
-}
-
 }  // namespace
 
 TEST(RetainedSurface, PaintDrawsTheInvalidatedAreaAndTheWidgetShowsIt)

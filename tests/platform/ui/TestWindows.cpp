@@ -101,6 +101,11 @@ QWidget* WidgetOf(const CWnd& window)
     return host ? host->Widget() : nullptr;
 }
 
+QColor ShownAt(const CWnd& window, QPoint point)
+{
+    return WidgetOf(window)->grab().toImage().pixelColor(point);
+}
+
 void ProcessEvents()
 {
     QCoreApplication::sendPostedEvents();

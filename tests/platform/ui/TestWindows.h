@@ -57,6 +57,8 @@ protected:
 constexpr UINT WM_TEST_CUSTOM = WM_USER + 5;
 
 QWidget* WidgetOf(const CWnd& window);
+// The colour the window shows at a point of its client area.
+QColor ShownAt(const CWnd& window, QPoint point);
 // Lets queued events and posted messages run.
 void ProcessEvents();
 // A visible top-level pop-up window (no frame) at 100,100 of the given size.

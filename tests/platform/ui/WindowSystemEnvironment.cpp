@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/ui/ModalRun.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace {
@@ -29,6 +30,12 @@ public:
     {
         g_qtMessages = qInstallMessageHandler(QuietQtMessages);
         StartWindowSystem();
+        // Nothing may wait for a person: modal work that a test did not
+        // expect fails the test and is declined.
+        SetModalAnswerer([](const ModalRequest& request) {
+            ADD_FAILURE() << "unexpected modal request: " << request.text.c_str();
+            return ModalAnswer::Button(IDCANCEL);
+        });
     }
 };
 
