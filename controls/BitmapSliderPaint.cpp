@@ -165,8 +165,12 @@ void CBitmapSlider::OnPaint()
     }
     if (m_thumb.loaded && m_bEnable)
         DrawThumb(&memDC, pixel);
-    if (m_bDrawFocusRect && m_bFocus && m_bEnable)
+    if (m_bDrawFocusRect && m_bFocus && m_bEnable) {
+        // Only where the next paint erases it again: an opaque channel shows none.
+        if (m_channel.transparent || !m_channel.loaded)
+            memDC.DrawFocusRect(&m_rect);
         m_bFocusRect = TRUE;
+    }
 }
 
 void CBitmapSlider::DrawChannel(CDC* pDC, int nPixel)

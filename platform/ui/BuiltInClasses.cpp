@@ -3,5 +3,6 @@
 std::deque<WindowClass> BuiltInWindowClasses()
 {
     return {PlainWindowClass(), DialogWindowClass(), EditWindowClass(), UpDownWindowClass(), ButtonWindowClass(),
-            StaticWindowClass(), ComboBoxWindowClass(), TabWindowClass()};
+            StaticWindowClass(), ComboBoxWindowClass(), TabWindowClass(),
+            ProgressWindowClass(), ListBoxWindowClass(), ListViewWindowClass(), ToolTipWindowClass()};
 }

@@ -16,3 +16,7 @@ WindowClass ButtonWindowClass();
 WindowClass StaticWindowClass();
 WindowClass ComboBoxWindowClass();
 WindowClass TabWindowClass();
+WindowClass ProgressWindowClass();
+WindowClass ListBoxWindowClass();
+WindowClass ListViewWindowClass();
+WindowClass ToolTipWindowClass();

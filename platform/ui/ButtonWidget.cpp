@@ -51,7 +51,7 @@ LRESULT ButtonWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
         WindowHost::style = (WindowHost::style & 0xFFFF0000u) | (static_cast<DWORD>(wParam) & 0xFFFF);
         ApplyStyle();
         if (lParam)
-            InvalidateWindowRegion(*this, QRegion(rect()), true);
+            InvalidateWholeWindow(*this);
         return 0;
     case BM_CLICK:
         // As a click by the mouse: through the window's own handling.

@@ -66,7 +66,7 @@ LRESULT StaticWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
             NotifyParent(*this, message == WM_LBUTTONDOWN ? STN_CLICKED : STN_DBLCLK);
         return 0;
     case WM_ENABLE:
-        InvalidateWindowRegion(*this, QRegion(rect()), true);
+        InvalidateWholeWindow(*this);
         return 0;
     default:
         return WindowHost::ClassProc(message, wParam, lParam);
@@ -78,13 +78,13 @@ void StaticWidget::ApplyStyle()
 {
     WindowHost::ApplyStyle();
     setAttribute(Qt::WA_TransparentForMouseEvents, !(WindowHost::style & SS_NOTIFY));
-    InvalidateWindowRegion(*this, QRegion(rect()), true);
+    InvalidateWholeWindow(*this);
 }
 
 void StaticWidget::SetText(const CString& text)
 {
     WindowHost::SetText(text);
-    InvalidateWindowRegion(*this, QRegion(rect()), true);
+    InvalidateWholeWindow(*this);
 }
 
 // A picture static takes the size of its picture.
@@ -94,7 +94,7 @@ HBITMAP StaticWidget::SetPicture(HBITMAP picture)
     m_picture = SharedAs<BitmapData>(picture);
     if (m_picture)
         resize(m_picture->image.size());
-    InvalidateWindowRegion(*this, QRegion(rect()), true);
+    InvalidateWholeWindow(*this);
     return previous;
 }
 

@@ -85,3 +85,8 @@ void InvalidateWindowRegion(WindowHost& host, const QRegion& region, bool erase)
     }
     widget->update(inside);
 }
+
+void InvalidateWholeWindow(WindowHost& host)
+{
+    InvalidateWindowRegion(host, QRegion(host.Widget()->rect()), true);
+}

@@ -12,3 +12,5 @@ void ShowSurface(WindowHost& host, const QPaintEvent& event);
 // Marks a region of the window for repainting; unless the window clips its
 // children, the children there repaint too, from the parent's new pixels.
 void InvalidateWindowRegion(WindowHost& host, const class QRegion& region, bool erase);
+// The whole client area, erasing first.
+void InvalidateWholeWindow(WindowHost& host);

@@ -47,12 +47,12 @@ LRESULT TabWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_items.erase(m_items.begin() + index);
         if (m_selected >= static_cast<int>(m_items.size()) || m_selected == index)
             m_selected = m_items.empty() ? -1 : std::min(m_selected, static_cast<int>(m_items.size()) - 1);
-        Redraw();
+        InvalidateWholeWindow(*this);
         return TRUE;
     case TCM_DELETEALLITEMS:
         m_items.clear();
         m_selected = -1;
-        Redraw();
+        InvalidateWholeWindow(*this);
         return TRUE;
     case TCM_GETCURSEL:
     case TCM_GETCURFOCUS:
@@ -63,7 +63,7 @@ LRESULT TabWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!inRange)
             return -1;
         m_selected = index;
-        Redraw();
+        InvalidateWholeWindow(*this);
         return previous;
     }
     case TCM_GETITEMRECT: {
@@ -85,12 +85,12 @@ LRESULT TabWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
     case TCM_SETITEMSIZE: {
         const LRESULT previous = static_cast<LRESULT>(MAKELONG(static_cast<WORD>(m_itemSize.width()), static_cast<WORD>(m_itemSize.height())));
         m_itemSize = QSize(static_cast<short>(LOWORD(static_cast<DWORD>(lParam))), static_cast<short>(HIWORD(static_cast<DWORD>(lParam))));
-        Redraw();
+        InvalidateWholeWindow(*this);
         return previous;
     }
     case TCM_SETPADDING:
         m_padding = QSize(static_cast<short>(LOWORD(static_cast<DWORD>(lParam))), static_cast<short>(HIWORD(static_cast<DWORD>(lParam))));
-        Redraw();
+        InvalidateWholeWindow(*this);
         return 0;
     case TCM_HITTEST: {
         auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
@@ -119,7 +119,7 @@ LRESULT TabWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SETFONT:
         WindowHost::ClassProc(message, wParam, lParam);
-        Redraw();
+        InvalidateWholeWindow(*this);
         return 0;
     case WM_PAINT:
         Paint();
@@ -170,7 +170,7 @@ void TabWidget::Choose(int index)
     if (NotifyParent(*this, header, TCN_SELCHANGING) != 0 || !IsLive())
         return;
     m_selected = index;
-    Redraw();
+    InvalidateWholeWindow(*this);
     NMHDR changed{};
     NotifyParent(*this, changed, TCN_SELCHANGE);
 }
@@ -196,7 +196,7 @@ LRESULT TabWidget::Insert(int index, const TCITEM& item)
         m_selected = 0;
     else if (m_selected >= index)
         ++m_selected;
-    Redraw();
+    InvalidateWholeWindow(*this);
     return index;
 }
 
@@ -218,13 +218,8 @@ LRESULT TabWidget::Describe(int index, TCITEM& item) const
 LRESULT TabWidget::Change(int index, const TCITEM& item)
 {
     Fill(m_items[static_cast<size_t>(index)], item);
-    Redraw();
+    InvalidateWholeWindow(*this);
     return TRUE;
-}
-
-void TabWidget::Redraw()
-{
-    InvalidateWindowRegion(*this, QRegion(rect()), true);
 }
 
 void TabWidget::Paint()

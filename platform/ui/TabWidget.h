@@ -32,7 +32,6 @@ private:
     LRESULT Insert(int index, const struct TCITEM& item);
     LRESULT Describe(int index, struct TCITEM& item) const;
     LRESULT Change(int index, const struct TCITEM& item);
-    void Redraw();
 
     std::vector<Item> m_items;
     int m_selected = -1;

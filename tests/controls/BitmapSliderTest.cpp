@@ -313,9 +313,25 @@ TEST(BitmapSliderPicture, OverASeeThroughChannelTheThumbLeavesNoTraceWhereItWas)
     PaintNow(moved);
     placed.SetPos(20);
     PaintNow(placed);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 46; ++x)
-            ASSERT_EQ(PixelAt(moved, x, y), PixelAt(placed, x, y)) << x << "," << y;
+    EXPECT_TRUE(PictureOf(moved) == PictureOf(placed));
+}
+
+TEST(BitmapSliderPicture, AFocusedSeeThroughSliderShowsTheSamePictureAtEveryPaint)
+{
+    RecordingParent parent;
+    parent.Open(200, 200);
+    CBitmapSlider slider;
+    ASSERT_TRUE(slider.Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 46, 160), &parent, kSliderId));
+    ASSERT_TRUE(slider.SetChannelBitmaps(kFilledTrack, 0, TRUE));
+    ASSERT_TRUE(slider.SetThumbBitmaps(kThumb, 0, TRUE));
+    slider.SetFocus();
+    ProcessEvents();
+    slider.Invalidate();
+    PaintNow(slider);
+    const std::vector<COLORREF> first = PictureOf(slider);
+    slider.Invalidate();
+    PaintNow(slider);
+    EXPECT_TRUE(PictureOf(slider) == first);
 }
 
 }  // namespace

@@ -59,3 +59,14 @@ COLORREF PixelAt(CWnd& window, int x, int y)
     CClientDC dc(&window);
     return dc.GetPixel(x, y);
 }
+
+std::vector<COLORREF> PictureOf(CWnd& window)
+{
+    CRect client;
+    window.GetClientRect(&client);
+    std::vector<COLORREF> picture;
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x)
+            picture.push_back(PixelAt(window, x, y));
+    return picture;
+}

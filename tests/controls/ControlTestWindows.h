@@ -38,3 +38,5 @@ void PaintNow(CWnd& window);
 CDrawingLog PaintLogged(CWnd& window);
 // The colour of one pixel of what the window shows.
 COLORREF PixelAt(CWnd& window, int x, int y);
+// Every pixel of the window's client area, row by row.
+std::vector<COLORREF> PictureOf(CWnd& window);

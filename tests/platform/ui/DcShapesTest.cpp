@@ -161,3 +161,42 @@ TEST(DcShapes, DrawingOnAMonochromeBitmapLeavesBlackAndWhite)
     EXPECT_EQ(dc.GetDeviceCaps(BITSPIXEL), 1);
     dc.SelectObject(previous);
 }
+
+TEST(DcShapes, EllipsesAndRoundedRectanglesKeepTheirCornersFree)
+{
+    for (bool rounded : {false, true}) {
+        Canvas canvas(21, 21, kRed);
+        canvas.dc.SelectStockObject(BLACK_BRUSH);
+        if (rounded)
+            canvas.dc.RoundRect(0, 0, 21, 21, 10, 10);
+        else
+            canvas.dc.Ellipse(0, 0, 21, 21);
+        EXPECT_EQ(canvas.At(10, 10), kBlack) << rounded;  // filled with the brush
+        EXPECT_EQ(canvas.At(10, 0), kBlack) << rounded;   // the pen along the middle of an edge
+        EXPECT_EQ(canvas.At(0, 0), kRed) << rounded;      // the corner stays
+        EXPECT_EQ(canvas.At(20, 20), kRed) << rounded;
+    }
+}
+
+TEST(DcShapes, DashedLinesFillTheirGapsWithTheBackgroundOnlyInOpaqueMode)
+{
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        Canvas canvas(40, 3, kRed);
+        CPen dashed(PS_DASH, 1, kBlack);
+        canvas.dc.SelectObject(&dashed);
+        canvas.dc.SetBkMode(mode);
+        canvas.dc.SetBkColor(kWhite);
+        canvas.dc.MoveTo(0, 1);
+        canvas.dc.LineTo(40, 1);
+        int dashes = 0, gaps = 0, untouched = 0;
+        for (int x = 0; x < 39; ++x) {
+            const COLORREF pixel = canvas.At(x, 1);
+            dashes += pixel == kBlack;
+            gaps += pixel == kWhite;
+            untouched += pixel == kRed;
+        }
+        EXPECT_GT(dashes, 20) << mode;
+        EXPECT_EQ(gaps > 0, mode == OPAQUE) << mode;
+        EXPECT_EQ(untouched > 0, mode == TRANSPARENT) << mode;
+    }
+}
