@@ -133,12 +133,14 @@ TEST_F(PictureExTest, NothingIsDrawnBeforeALoad)
 }
 
 // The page that holds the control calls Draw on each of its paints; that
-// must leave the running animation alone.
+// must leave the running animation alone. The first sighting starts the
+// watch at some moment of its frame; each later change is timed.
 TEST_F(PictureExTest, TheAnimationShowsEachFrameForItsDelayInTurn)
 {
     LoadAnimation();
     EXPECT_TRUE(picture.IsAnimated());
     EXPECT_EQ(picture.FrameCount(), 3);
+    ShownFrame();  // the first paint of the window is the slowest
     EXPECT_FALSE(picture.Draw());
     EXPECT_TRUE(picture.IsAnimating());
 
@@ -147,23 +149,24 @@ TEST_F(PictureExTest, TheAnimationShowsEachFrameForItsDelayInTurn)
         Clock::time_point at;
     };
     std::vector<Sight> changes;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(4);
-    while (changes.size() < 5 && Clock::now() < deadline) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(6);
+    while (changes.size() < 6 && Clock::now() < deadline) {
         picture.Draw();
         const int frame = ShownFrame();
         if (frame >= 0 && (changes.empty() || changes.back().frame != frame))
             changes.push_back({frame, Clock::now()});
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_EQ(changes.size(), 5u);
-    const int expectedFrames[] = {0, 1, 2, 0, 1};
-    const long expectedMs[] = {100, 100, 500, 100};
-    for (size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(changes[i].frame, expectedFrames[i]) << i;
-    for (size_t i = 0; i < 4; ++i) {
-        const long shown = Milliseconds(changes[i + 1].at - changes[i].at);
-        EXPECT_GE(shown, expectedMs[i] - 40) << i;
-        EXPECT_LE(shown, expectedMs[i] + 400) << i;
+    ASSERT_EQ(changes.size(), 6u);
+    const long delayMs[] = {100, 100, 500};
+    for (size_t i = 1; i < changes.size(); ++i) {
+        const int frame = changes[i].frame;
+        EXPECT_EQ(frame, (changes[i - 1].frame + 1) % 3) << i;
+        if (i + 1 < changes.size()) {
+            const long shown = Milliseconds(changes[i + 1].at - changes[i].at);
+            EXPECT_GE(shown, delayMs[frame] - 40) << "frame " << frame;
+            EXPECT_LE(shown, delayMs[frame] + 400) << "frame " << frame;
+        }
     }
 }
 
