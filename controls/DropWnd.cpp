@@ -1,6 +1,6 @@
 #include "controls/DropWnd.h"
 
-#include "platform/ui/SystemParameters.h"
+#include "platform/ui/SystemSettings.h"
 #include "platform/ui/WindowClasses.h"
 
 BEGIN_MESSAGE_MAP(CDropWnd, CWnd)

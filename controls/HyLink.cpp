@@ -6,7 +6,7 @@
 #include "controls/TransparentStatic.h"
 #include "model/DrawingResources.h"
 #include "platform/ui/CPaintDC.h"
-#include "platform/ui/UrlOpener.h"
+#include "platform/ui/ShellOpen.h"
 
 BEGIN_MESSAGE_MAP(CHyLink, CStatic)
     ON_WM_SETCURSOR()
@@ -108,7 +108,7 @@ void CHyLink::OnClicked()
     CString text;
     GetWindowText(text);
     if (IsOpenableLink(text))
-        OpenUrl(text);
+        ShellExecuteA(m_hWnd, "open", text, nullptr, nullptr, SW_SHOWMINIMIZED);
 }
 
 void CHyLink::OnCaptureChanged(CWnd*)

@@ -1,7 +1,8 @@
 #pragma once
 // A static that shows its text as a link: red while the mouse is over it,
 // with the program's hand cursor, and a click opens the text with the
-// desktop's handler. Only web and mail addresses are opened.
+// desktop's handler (the shell's "open"). Only web and mail addresses are
+// opened.
 
 #include "platform/ui/CFont.h"
 #include "platform/ui/Static.h"

@@ -6,7 +6,7 @@
 
 #include "controls/ButtonBitmaps.h"
 #include "platform/ui/CDC.h"
-#include "controls/SkinButtonTip.h"
+#include "platform/ui/ToolTipCtrl.h"
 
 namespace {
 

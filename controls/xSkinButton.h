@@ -14,7 +14,7 @@
 #include "platform/ui/CRgn.h"
 
 class CDC;
-class SkinButtonTip;
+class CToolTipCtrl;
 
 constexpr UINT WM_SKINBUTTON_REPEAT = WM_USER + 300;   // wParam control id, lParam the repeat value
 constexpr UINT WM_SKINBUTTON_UNCHECK = WM_USER + 16;   // to the others of a radio group
@@ -88,7 +88,7 @@ private:
     int m_kind = Push;
     bool m_hover = false;
     bool m_down = false;
-    std::unique_ptr<SkinButtonTip> m_tooltip;
+    std::unique_ptr<CToolTipCtrl> m_tooltip;
     CBitmap m_normal;
     CBitmap m_downSkin;
     CBitmap m_disabled;

@@ -2,7 +2,7 @@
 
 #include "controls/xSkinButton.h"
 
-#include "controls/SkinButtonTip.h"
+#include "platform/ui/ToolTipCtrl.h"
 
 void CxSkinButton::SetToolTipText(const CString& text)
 {
@@ -10,7 +10,7 @@ void CxSkinButton::SetToolTipText(const CString& text)
         m_tooltip->UpdateTipText(text, this);
         return;
     }
-    m_tooltip = std::make_unique<SkinButtonTip>();
+    m_tooltip = std::make_unique<CToolTipCtrl>();
     m_tooltip->Create(this);
     m_tooltip->AddTool(this, text);
     m_tooltip->Activate(TRUE);

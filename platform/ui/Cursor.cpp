@@ -9,6 +9,7 @@
 
 #include "platform/ui/CursorHandles.h"
 #include "platform/ui/CursorTarget.h"
+#include "platform/ui/SkinLibrary.h"
 
 namespace {
 
@@ -62,16 +63,17 @@ QCursor CursorFromHandle(HCURSOR cursor)
     return pictures[index - 1];
 }
 
-HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName)
+HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
 {
-    if (hInstance || !IS_INTRESOURCE(lpCursorName))
+    if (!IS_INTRESOURCE(lpCursorName))
         return nullptr;
     const auto id = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(lpCursorName));
     for (const SystemCursor& system : kSystemCursors) {
         if (system.id == id)
             return CursorHandle(QCursor(system.shape));
     }
-    return nullptr;
+    const std::optional<QCursor> program = LoadSkinCursor(id);
+    return program ? CursorHandle(*program) : nullptr;
 }
 
 HCURSOR SetCursor(HCURSOR hCursor)

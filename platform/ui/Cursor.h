@@ -24,7 +24,9 @@ constexpr bool IS_INTRESOURCE(LPCTSTR name) { return (reinterpret_cast<std::uint
 #define IDC_NO MAKEINTRESOURCE(32648)
 #define IDC_HAND MAKEINTRESOURCE(32649)
 
-// A system cursor (hInstance null) by its IDC_ name; null for an unknown name.
+// A system cursor by its IDC_ name, or one of the program's cursors by its
+// resource id; null for an unknown one. There is one module, so the
+// instance handle does not matter.
 HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
 // Shows the cursor; returns the one shown before.
 HCURSOR SetCursor(HCURSOR hCursor);

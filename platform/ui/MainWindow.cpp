@@ -1,6 +1,9 @@
 #include "platform/ui/MainWindow.h"
 
 #include "platform/ui/Installed.h"
+#include "platform/ui/WindowFrame.h"
+#include "platform/ui/WindowHost.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -16,4 +19,13 @@ MainWindowProvider SetMainWindowProvider(MainWindowProvider provider)
 CWnd* ProgramMainWindow()
 {
     return g_provider.Get() ? g_provider.Get()() : nullptr;
+}
+
+QWidget* ModalOwnerWidget(HWND owner)
+{
+    if (!owner)
+        if (CWnd* main = ProgramMainWindow())
+            owner = main->m_hWnd;
+    WindowHost* host = HostFromHandle(TopLevelOf(owner));
+    return host ? host->Widget() : nullptr;
 }

@@ -4,10 +4,16 @@
 
 #include <functional>
 
+#include "platform/ui/UiTypes.h"
+
 class CWnd;
+class QWidget;
 
 using MainWindowProvider = std::function<CWnd*()>;
 
 // Installs the provider (an empty function: no main window); returns the one before.
 MainWindowProvider SetMainWindowProvider(MainWindowProvider provider);
 CWnd* ProgramMainWindow();
+// The widget a modal window of the owner sits over: the owner's top-level
+// window, or without an owner the main window's; null when there is none.
+QWidget* ModalOwnerWidget(HWND owner);

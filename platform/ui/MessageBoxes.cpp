@@ -11,8 +11,6 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalRun.h"
-#include "platform/ui/WindowFrame.h"
-#include "platform/ui/WindowHost.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -76,19 +74,10 @@ int EscapeAnswer(UINT type)
     }
 }
 
-QWidget* OwnerWidget(HWND owner)
-{
-    if (!owner)
-        if (CWnd* main = ProgramMainWindow())
-            owner = main->m_hWnd;
-    WindowHost* host = HostFromHandle(TopLevelOf(owner));
-    return host ? host->Widget() : nullptr;
-}
-
 ModalAnswer ShowRealBox(const ModalRequest& request)
 {
     QMessageBox box(IconOf(request.type), QString::fromUtf8(request.caption.c_str()),
-                    QString::fromUtf8(request.text.c_str()), QMessageBox::NoButton, OwnerWidget(request.owner));
+                    QString::fromUtf8(request.text.c_str()), QMessageBox::NoButton, ModalOwnerWidget(request.owner));
     box.setWindowModality(Qt::ApplicationModal);
     const std::vector<BoxButton> buttons = ButtonsOf(request.type);
     for (const BoxButton& button : buttons)

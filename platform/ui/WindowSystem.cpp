@@ -8,6 +8,7 @@
 #include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/SystemSettings.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void StartWindowSystem(int& argc, char** argv)
         return MessageQueue::Post(target, message, wParam, lParam);
     });
     InstallCoreMessageBox();
+    WatchWorkAreas();
 }
 
 void StartWindowSystem()

@@ -7,7 +7,7 @@
 
 #include "controls/ComBoxBtn.h"
 #include "platform/ui/SysColors.h"
-#include "platform/ui/SystemParameters.h"
+#include "platform/ui/SystemSettings.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/controls/DropListTestWindows.h"
 

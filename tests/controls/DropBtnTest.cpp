@@ -7,7 +7,7 @@
 
 #include "controls/DropBtn.h"
 #include "platform/ui/DcConstants.h"
-#include "platform/ui/SystemParameters.h"
+#include "platform/ui/SystemSettings.h"
 #include "tests/controls/DropListTestWindows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "controls/ButtonBitmaps.h"
 #include "controls/HyLink.h"
-#include "platform/ui/UrlOpener.h"
+#include "platform/ui/ShellOpen.h"
 #include "tests/controls/ButtonTestWindows.h"
 
 namespace {
@@ -20,12 +20,12 @@ protected:
     {
         parent.Open(300, 100);
         Bind(link, parent, "Static", "", SS_NOTIFY, CRect(10, 10, 210, 40), kId);
-        m_previous = SetUrlOpener([this](const CString& url) {
+        m_previous = SetShellOpener([this](const CString& url) {
             opened.push_back(url);
             return true;
         });
     }
-    void TearDown() override { SetUrlOpener(m_previous); }
+    void TearDown() override { SetShellOpener(m_previous); }
 
     void Click(const char* text)
     {
@@ -46,7 +46,7 @@ protected:
     std::vector<CString> opened;
 
 private:
-    UrlOpener m_previous;
+    ShellOpener m_previous;
 };
 
 }  // namespace

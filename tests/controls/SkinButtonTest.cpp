@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "controls/xSkinButton.h"
 #include "platform/ui/ButtonMessages.h"
 #include "platform/ui/DcConstants.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowHost.h"
 #include "tests/controls/ButtonTestWindows.h"
 #include "tests/controls/TestBitmaps.h"
 
@@ -220,6 +223,19 @@ TEST_F(SkinButtonTest, ADrawModeAboveTwoTilesTheSkin)
     const CSize size = BitmapSize(kNormal);
     for (int x : {3, 20, 50})
         EXPECT_EQ(PixelAt(button, size.cx + x, 4), PixelAt(button, x, 4)) << x;
+}
+
+TEST_F(SkinButtonTest, TheTooltipShowsTheLatestTextOverTheButton)
+{
+    CxSkinButton button;
+    Make(button, BS_PUSHBUTTON);
+    const QWidget* widget = HostFromHandle(button.m_hWnd)->Widget();
+    button.SetToolTipColor(RGB(0, 0, 0), RGB(255, 255, 225));  // no tooltip yet: nothing to colour
+    EXPECT_TRUE(widget->toolTip().isEmpty());
+    button.SetToolTipText("Connect");
+    EXPECT_EQ(widget->toolTip(), "Connect");
+    button.SetToolTipText("Disconnect");
+    EXPECT_EQ(widget->toolTip(), "Disconnect");
 }
 
 }  // namespace

@@ -147,13 +147,13 @@ TEST_F(SerialTest, CancelReadEndsAWaitingReadAndPurgesThePort)
 {
     ASSERT_EQ(OpenPort(), 0u);
     m_serial.CancelRead();  // nothing reads yet: no effect on the next read
+    ElapsedTimer timer;  // started before the canceller, so its 50 ms lie inside the measurement
     std::thread canceller([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         m_serial.CancelRead();
     });
     unsigned char got[4] = {};
     DWORD count = 9;
-    ElapsedTimer timer;
     EXPECT_EQ(m_serial.Read(got, 4, count, 3000), SERIAL_ERROR_IO_INCOMPLETE);
     canceller.join();
     EXPECT_GE(timer.Ms(), 50);

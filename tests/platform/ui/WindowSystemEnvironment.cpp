@@ -7,18 +7,20 @@
 #include <QtGlobal>
 
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/ShellOpen.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace {
 
 QtMessageHandler g_qtMessages = nullptr;
 
-// The offscreen platform can neither stack windows nor grab the pointer, and
-// says so each time.
+// The offscreen platform can neither stack windows, grab the pointer nor
+// pass size hints on, and says so each time.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise()")) ||
-        message.contains(QLatin1String("does not support grabbing the mouse")))
+        message.contains(QLatin1String("does not support grabbing the mouse")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     if (g_qtMessages)
         g_qtMessages(type, context, message);
@@ -35,6 +37,10 @@ public:
         SetModalAnswerer([](const ModalRequest& request) {
             ADD_FAILURE() << "unexpected modal request: " << request.text.c_str();
             return ModalAnswer::Button(IDCANCEL);
+        });
+        SetShellOpener([](const CString& target) {
+            ADD_FAILURE() << "unexpected shell open: " << target.c_str();
+            return false;
         });
     }
 };
