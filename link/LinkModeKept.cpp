@@ -1,0 +1,3 @@
+#include "link/LinkModeKept.h"
+
+std::atomic<int> g_linkModeKept{0};

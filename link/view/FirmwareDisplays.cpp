@@ -1,0 +1,4 @@
+#include "link/view/FirmwareDisplays.h"
+
+CGradientProgressCtrl* g_firmwareProgressBar = nullptr;
+CStatic* g_firmwareStatusLine = nullptr;
