@@ -3,15 +3,15 @@
 #include "link/FirmwareSettings.h"
 #include "model/SharedStrings.h"
 #include "platform/core/Folders.h"
-#include "platform/ui/OpenFileDialog.h"
+#include "platform/ui/FileDialog.h"
 
 int ChooseFirmwareFile(CWnd* owner, CString& firmwareFolder)
 {
-    const CString path = RunOpenFileDialog(owner, firmwareFolder, "*.bin||",
-                                           OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT);
-    if (path.IsEmpty())
+    CFileDialog dialog(TRUE, nullptr, firmwareFolder, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT,
+                       "*.bin||", owner);
+    if (dialog.DoModal() != IDOK)
         return 0;
-    g_firmwarePath = path;
+    g_firmwarePath = dialog.GetPathName();
     char current[4096] = {};
     GetCurrentDirectory(sizeof current, current);
     firmwareFolder = current;

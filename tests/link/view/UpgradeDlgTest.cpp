@@ -11,7 +11,7 @@
 #include "link/view/FirmwareDisplays.h"
 #include "link/view/UpgradeDlg.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/OpenFileDialog.h"
+#include "platform/ui/CommonFileDialogs.h"
 #include "res/LinkDialogIds.h"
 #include "tests/link/FirmwareFiles.h"
 #include "tests/link/LinkSessionFixture.h"
@@ -118,7 +118,8 @@ TEST_F(UpgradeDialog, BrowseShowsTheChosenFileAndRemembersIt)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_STREQ(asked[0].initialPath.c_str(), "/firmware/*.bin");
     EXPECT_STREQ(asked[0].filter.c_str(), "*.bin||");
-    EXPECT_EQ(asked[0].type, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT);
+    const DWORD asks = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    EXPECT_EQ(asked[0].type & asks, asks);  // the file dialog adds its own style bits
     EXPECT_STREQ(g_firmwarePath.c_str(), chosen.c_str());
     EXPECT_TRUE(std::string(folder.c_str()).ends_with("/DataFile/*.bin")) << folder.c_str();
 
