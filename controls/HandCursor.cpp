@@ -3,8 +3,7 @@
 
 #include "controls/ButtonBitmaps.h"
 
-#include "platform/ui/CursorHandles.h"
-#include "platform/ui/SkinLibrary.h"
+#include "platform/ui/Cursor.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ void LoadHandCursor(HCURSOR& slot)
 {
     if (slot)
         return;
-    if (const auto hand = LoadSkinCursor(kHandCursorId))
-        slot = CopyCursor(CursorHandle(*hand));
+    if (const HCURSOR hand = LoadCursor(nullptr, MAKEINTRESOURCE(kHandCursorId)))
+        slot = CopyCursor(hand);
 }
 
 HCURSOR HandOrArrow(HCURSOR hand, bool wantHand)
