@@ -10,7 +10,7 @@
 void FieldTestPage::CreatePage()
 {
     CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr);
-    RunPendingEvents();
+    ProcessEvents();
 }
 
 BOOL FieldTestPage::AddEdit(CEdit& edit, UINT id, int row)
@@ -41,12 +41,6 @@ SeenCommand ValueCommandOf(const CWnd& control)
     return {MAKEWPARAM(id, 0), static_cast<LPARAM>(HandleNumber(control.GetSafeHwnd()) & 0xFFFF)};
 }
 
-void RunPendingEvents()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 void TypeText(CWnd& window, const char* text)
 {
     for (const char32_t ch : QString::fromUtf8(text).toUcs4())
@@ -73,7 +67,7 @@ void PressKey(CWnd& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     SendKey(widget, QEvent::KeyRelease, key, modifiers);
     if (control)
         SendKey(widget, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
-    RunPendingEvents();
+    ProcessEvents();
 }
 
 CString TextOf(const CWnd& window)

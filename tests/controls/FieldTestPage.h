@@ -4,6 +4,7 @@
 // Esc so that neither closes it and a field being typed in commits.
 
 #include "platform/ui/Edit.h"
+#include "tests/controls/ControlTestWindows.h"  // ProcessEvents
 
 #include <Qt>
 
@@ -30,8 +31,6 @@ public:
 // The command a field or spin sends: its id and the low 16 bits of its handle.
 SeenCommand ValueCommandOf(const CWnd& control);
 
-// Lets queued events and posted messages run.
-void RunPendingEvents();
 // Types the characters of a UTF-8 text into a window, one WM_CHAR each.
 void TypeText(CWnd& window, const char* text);
 // A key pressed and released on a window, as the keyboard delivers it (with

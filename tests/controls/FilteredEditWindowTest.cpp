@@ -24,7 +24,7 @@ struct FilteredEditWindow : testing::Test {
     {
         ASSERT_TRUE(page.AddEdit(field, 1090, 0));
         field.SetFocus();
-        RunPendingEvents();
+        ProcessEvents();
     }
     void CopyToClipboard(const char* text)
     {
@@ -40,7 +40,7 @@ struct FilteredEditWindow : testing::Test {
         field.SetWindowText(start);
         field.SetSel(CString(start).GetLength(), CString(start).GetLength());
         field.Paste();
-        RunPendingEvents();
+        ProcessEvents();
     }
     CString Typed(CEdit& field, const char* start, const char* typed)
     {
@@ -123,7 +123,7 @@ TEST_F(FilteredEditWindow, DeletingIsNoTyping)
     EXPECT_EQ(Typed(field, "abc", "\b"), "ab");
     field.SetSel(0, 1);
     field.Clear();
-    RunPendingEvents();
+    ProcessEvents();
     EXPECT_EQ(TextOf(field), "b");
 }
 

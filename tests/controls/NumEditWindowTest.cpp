@@ -31,7 +31,7 @@ struct NumEditWindow : testing::Test {
         field.SetOffset(20);
         field.SetRange(0, 400);
         field.SetValue(200);
-        RunPendingEvents();
+        ProcessEvents();
     }
     void TearDown() override { g_langChinese = 0; }
 
@@ -45,7 +45,7 @@ struct NumEditWindow : testing::Test {
     void MoveFocusAway()
     {
         other.SetFocus();
-        RunPendingEvents();
+        ProcessEvents();
     }
     std::vector<SeenCommand> OneCommand() const { return {ValueCommandOf(field)}; }
 };

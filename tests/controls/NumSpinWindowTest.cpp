@@ -26,7 +26,7 @@ struct NumSpinWindow : testing::Test {
         ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, CRect(200, 10, 216, 30), &page, kSpinId));
         SetUp(NET_PERCENT, 0, 100);
         spin.SetPos(50);
-        RunPendingEvents();
+        ProcessEvents();
         page.commands.clear();
     }
     void SetUp(NumEditType type, int min, int max)
