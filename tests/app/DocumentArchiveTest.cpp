@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/RT6600Doc.h"
@@ -45,15 +45,19 @@ protected:
         return (doc.*loader)(ar);
     }
 
-    std::string StoreModeFile()
+    // The file written, or nothing when the document refused to write it.
+    std::optional<std::string> StoreModeFile()
     {
         CFile file;
         EXPECT_TRUE(file.Open(folder.Path("mode").c_str(), CFile::modeCreate | CFile::modeWrite));
+        int stored = 0;
         {
             CArchive ar(&file, CArchive::store, 4096);
-            EXPECT_EQ(doc.SerializeModeFile(ar), 1);
+            stored = doc.SerializeModeFile(ar);
         }
         file.Close();
+        if (!stored)
+            return std::nullopt;
         return folder.ReadText("mode");
     }
 
@@ -174,13 +178,15 @@ TEST_F(DocumentArchive, AModeFileKeepsTheSelectedPositionsRowByteForByte)
         g_positionDelays.memories[0].delays[ch] = 7;
         g_positionDelays.memories[1].delays[ch] = static_cast<WORD>(0x0301 * (ch + 1));
     }
-    const std::string file = StoreModeFile();
-
     std::string expected = std::string("\x0C") + g_sigModeFile + '\x01';
     for (int ch = 0; ch < kOutputCount; ++ch)
         expected += {static_cast<char>(ch + 1), static_cast<char>(3 * (ch + 1))};
-    EXPECT_EQ(file, expected);
-    EXPECT_EQ(file.size(), 26u);
+    ASSERT_EQ(expected.size(), 26u);
+    EXPECT_EQ(StoreModeFile(), expected);
+
+    // A position the table does not have names no row to write.
+    g_listenPosition = kListenPositionCount;
+    EXPECT_EQ(StoreModeFile(), std::nullopt);
 }
 
 TEST_F(DocumentArchive, AModeFileFillsOnlyItsOwnRow)

@@ -7,7 +7,10 @@
 #include "app/RT6600Doc.h"
 #include "controls/GraphViewFlags.h"
 #include "model/SharedStrings.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CPaintDC.h"
+#include "platform/ui/SkinLibrary.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/WndMessageMap.h"
 #include "res/FrameworkIds.h"
@@ -40,6 +43,9 @@ END_MESSAGE_MAP()
 
 class MainWindow : public MainViewTest {
 protected:
+    // The program's artwork, as the program installs it before start-up.
+    void BeforeStart() override { InstallSkinBitmaps(); }
+
     CMDIFrameWnd* Frame() const { return static_cast<CMDIFrameWnd*>(app.m_pMainWnd); }
 
     CString Caption() const
@@ -50,6 +56,24 @@ protected:
     }
 
     void Resize(UINT type) { Frame()->SendMessage(WM_SIZE, type, MAKELPARAM(1260, 700)); }
+
+    // The start screen's picture lies at the client origin at its own size.
+    static void ExpectPicturePaintedAtTheOrigin(CWnd& screen)
+    {
+        CBitmap picture;
+        ASSERT_TRUE(picture.LoadBitmap(229));
+        BITMAP size{};
+        picture.GetBitmap(&size);
+        CDC source;
+        source.CreateCompatibleDC(nullptr);
+        source.SelectObject(&picture);
+        screen.Invalidate();
+        screen.UpdateWindow();
+        CClientDC dc(&screen);
+        for (const CPoint p : {CPoint(3, 3), CPoint(size.bmWidth / 2, size.bmHeight / 2),
+                               CPoint(size.bmWidth - 2, size.bmHeight - 2)})
+            EXPECT_EQ(dc.GetPixel(p.x, p.y), source.GetPixel(p.x, p.y)) << p.x << "," << p.y;
+    }
 
     size_t DocumentCount() const { return app.DocTemplates().front()->Documents().size(); }
 
@@ -119,6 +143,7 @@ TEST_F(MainWindow, TheStartScreenOpensEitherLayoutInAFreshEnglishDocument)
         CView* startScreen = Frame()->GetActiveView();
         ASSERT_NE(startScreen, nullptr);
         EXPECT_STREQ(startScreen->GetRuntimeClass()->m_lpszClassName, "CCaptionView");
+        ExpectPicturePaintedAtTheOrigin(*startScreen);
 
         g_langChinese = 1;
         const UINT button = mode == ID_START_MODE1 ? 1781 : 1837;
