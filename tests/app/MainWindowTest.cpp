@@ -177,3 +177,16 @@ TEST_F(MainWindow, TheAboutBoxNamesTheModelInTheCurrentLanguage)
     SetModalAnswerer(previous);
     EXPECT_EQ(shown, (std::vector<std::pair<CString, CString>>{{"About", g_modelName}, {"帮助", g_modelName}}));
 }
+
+TEST_F(MainWindow, TheFileCommandsOpenNoSecondMainView)
+{
+    CDocument* document = view->GetDocument();
+    for (const UINT command : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE}) {
+        Frame()->SendMessage(WM_COMMAND, command);
+        PumpFor(10);
+        EXPECT_EQ(DocumentCount(), 1u) << command;
+        EXPECT_EQ(g_mainView, view) << command;
+        EXPECT_EQ(view->GetDocument(), document) << command;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
