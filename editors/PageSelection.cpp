@@ -1,0 +1,4 @@
+#include "editors/PageSelection.h"
+
+int g_currentPage = 3;
+int g_currentChannel = 0;
