@@ -44,6 +44,9 @@ public:
     // The main view's layout mode changes nothing on this page.
     void ApplyLayoutMode(int) {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The page is never closed or confirmed: it lives as long as its host.
+    void OnOK() override {}
+    void OnCancel() override {}
 
     // Band operations (band 0..30).
     void ApplyBandFreq(int band);

@@ -4,7 +4,9 @@
 //
 // The page names no sizes. A band column is 27 dialog units of Arial 7 wide
 // (33 pixels); the fader fills 19 by 60 units of it, and its thumb spans the
-// track between the slider's margins (3 left, 1 right).
+// track between the slider's margins (3 left, 1 right). The two switches
+// right of the columns sit 39 (bypass-all) and 54 (PEQ/GEQ) pixels from the
+// page's right edge, which their faces must not pass.
 
 #include "res/SkinGroups.h"
 
@@ -16,11 +18,11 @@ using enum SkinState;
 constexpr Size kBandFader{23, 89};
 constexpr Size kBandThumb{19, 12};
 constexpr Size kBandBypass{26, 15};
-constexpr Size kAllBypass{64, 20};
-constexpr Size kEqMode{58, 20};
+constexpr Size kAllBypass{38, 20};
+constexpr Size kEqMode{50, 20};
 
 constexpr SkinCaption kBypass{"直通", "BY"};
-constexpr SkinCaption kAllBypassText{"全部直通", "ALLBYPASS"};
+constexpr SkinCaption kAllBypassText{"全直通", "ALL BY"};
 constexpr SkinCaption kPeqEn{"", "PEQ"};
 constexpr SkinCaption kGeqEn{"", "GEQ"};
 constexpr SkinCaption kPeqZh{"参量均衡", ""};

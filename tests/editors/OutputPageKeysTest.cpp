@@ -69,6 +69,10 @@ TEST_F(OutputPageKeysTest, EnterAndEscapeElsewhereOnlyCommitAndNeverClose)
         EXPECT_EQ(CWnd::GetFocus(), &Page()) << key;
         EXPECT_TRUE(Page().IsWindowVisible()) << key;
     }
+    for (const int command : {IDOK, IDCANCEL}) {
+        Page().SendMessage(WM_COMMAND, command, 0);
+        EXPECT_TRUE(Page().IsWindowVisible()) << command;
+    }
 }
 
 TEST_F(OutputPageKeysTest, AFocusedFaderStepsAndJumpsTheBandGain)

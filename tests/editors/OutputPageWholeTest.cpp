@@ -10,6 +10,7 @@ struct Question {
     int declineWith;
     const char* text;
     UINT type;
+    int startGeq = 1;  // the PEQ/GEQ switch's questions depend on the mode
 };
 
 class OutputPageWholeTest : public OutputPageTest {
@@ -95,14 +96,17 @@ TEST_F(OutputPageWholeTest, ACancelledEqModeSwitchChangesNothing)
     const Question questions[] = {
         {0, IDCANCEL, "Whether the GEQMode convert to PEQMode?", MB_OKCANCEL},
         {1, IDCANCEL, "是否把图示均衡模式转换为参量均衡模式?", MB_OKCANCEL},
+        {0, IDCANCEL, "Whether the PEQMode convert to GEQMode?", MB_OKCANCEL, 0},
+        {1, IDCANCEL, "是否把参量均衡模式转换为图示均衡模式?", MB_OKCANCEL, 0},
     };
-    ASSERT_EQ(Page().GeqMode(), 1);
     for (const Question& q : questions) {
+        Out(0).SetGEQMode(q.startGeq);
+        harness->Select(0);
         ClickAndDecline(IDC_EQ_MODE, q);
-        EXPECT_EQ(Out(0).GetGEQMode(), 1);
-        EXPECT_EQ(Page().GeqMode(), 1);
-        EXPECT_EQ(Page().EqModeButton().GetCheck(), 1);
-        EXPECT_FALSE(Column(0).freq.IsWindowEnabled());
+        EXPECT_EQ(Out(0).GetGEQMode(), q.startGeq);
+        EXPECT_EQ(Page().GeqMode(), q.startGeq);
+        EXPECT_EQ(Page().EqModeButton().GetCheck(), q.startGeq);
+        EXPECT_EQ(Column(0).freq.IsWindowEnabled(), !q.startGeq);
         EXPECT_EQ(Band(0, 3).GetFreq(), 700);
         EXPECT_EQ(Band(0, 2).GetGainIndex(), 250);
     }
