@@ -6,6 +6,8 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 // The band spins only hold their edits' values; the page never shows them.
+// Aligned to their edits, they take their width off the edit, so they are
+// kept narrow.
 constexpr DWORD kValueSpin = WS_CHILD | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
 constexpr DWORD kSpin = kValueSpin | WS_VISIBLE;
 constexpr DWORD kField = kChild | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
@@ -18,6 +20,7 @@ constexpr int kBands = 31;
 constexpr int kColumnLeft = 4;
 constexpr int kColumnPitch = 29;
 constexpr int kColumnWidth = 27;
+constexpr int kSpinWidth = 1;
 
 constexpr const char* kBandNumbers[kBands] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
                                               "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22",
@@ -34,8 +37,8 @@ constexpr int kPerBand = 9;
 // The controls right of the band columns and the channel block, which lies
 // below the visible page area (from y 175 down).
 constexpr DialogControl kFixedControls[] = {
-    {ControlKind::Static, 1430, "BW/Oct", 903, 30, 32, 12, kCaption},
-    {ControlKind::Static, 1432, "Gain/dB", 903, 45, 32, 12, kCaption},
+    {ControlKind::Static, 1430, "BW/Oct", 902, 30, 34, 12, kCaption},
+    {ControlKind::Static, 1432, "Gain/dB", 902, 45, 34, 12, kCaption},
     {ControlKind::Button, 5686, "BY", 937, 23, 40, 14, kSkinned},
     {ControlKind::Button, 1976, "ALLBYPASS", 949, 103, 44, 14, kSkinned},
 
@@ -87,11 +90,11 @@ constexpr auto BuildControls()
         const int x = kColumnLeft + kColumnPitch * i;
         controls[n++] = {ControlKind::Static, 5280 + i, kBandNumbers[i], x, 3, kColumnWidth, 10, kCaption};
         controls[n++] = {ControlKind::Edit, 5200 + i, "", x, 15, kColumnWidth, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 5240 + i, "", x + kColumnWidth - 8, 15, 8, 12, kValueSpin};
+        controls[n++] = {ControlKind::UpDown, 5240 + i, "", x + kColumnWidth - kSpinWidth, 15, kSpinWidth, 12, kValueSpin};
         controls[n++] = {ControlKind::Edit, 4500 + i, "", x, 30, kColumnWidth, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 4540 + i, "", x + kColumnWidth - 8, 30, 8, 12, kValueSpin};
+        controls[n++] = {ControlKind::UpDown, 4540 + i, "", x + kColumnWidth - kSpinWidth, 30, kSpinWidth, 12, kValueSpin};
         controls[n++] = {ControlKind::Edit, 5000 + i, "", x, 45, kColumnWidth, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 5040 + i, "", x + kColumnWidth - 8, 45, 8, 12, kValueSpin};
+        controls[n++] = {ControlKind::UpDown, 5040 + i, "", x + kColumnWidth - kSpinWidth, 45, kSpinWidth, 12, kValueSpin};
         controls[n++] = {ControlKind::Static, 5100 + i, "", x + 4, 60, 19, 60, kChild | SS_NOTIFY | WS_TABSTOP};
         controls[n++] = {ControlKind::Button, 5320 + i, "BY", x + 3, 122, 21, 10, kSkinned};
     }
