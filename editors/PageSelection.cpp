@@ -1,4 +1,4 @@
 #include "editors/PageSelection.h"
 
-int g_currentPage = 3;
+int g_currentPage = 0;
 int g_currentChannel = 0;
