@@ -3,7 +3,7 @@
 #include "controls/BitmapSlider.h"
 #include "controls/ButtonBitmaps.h"
 #include "controls/FStatic.h"
-#include "editors/PageSelection.h"
+#include "app/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"

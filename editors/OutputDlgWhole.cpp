@@ -6,7 +6,7 @@
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
 #include "controls/FStatic.h"
-#include "editors/PageSelection.h"
+#include "app/EditorSelection.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "model/SessionFlags.h"

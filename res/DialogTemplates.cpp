@@ -2,12 +2,13 @@
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
+#include "res/ShellTemplates.h"
 
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kOutputPageTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate};
 
 }  // namespace
 

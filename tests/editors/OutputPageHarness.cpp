@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "editors/PageSelection.h"
+#include "app/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/WindowHost.h"
@@ -44,7 +44,7 @@ OutputPageHarness::~OutputPageHarness()
 
 void OutputPageHarness::Select(int channel)
 {
-    g_currentPage = 3;
+    g_currentPage = kOutputPage;
     g_currentChannel = channel;
     graph.SelectOutput(channel);
     graph.SetMode(GRAPH_MODE_OUTPUT);

@@ -2,7 +2,6 @@
 
 #include "tests/editors/OutputPageFixture.h"
 
-#include "editors/PageSelection.h"
 #include "res/SkinTable.h"
 
 namespace {
