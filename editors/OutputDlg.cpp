@@ -1,6 +1,5 @@
 #include "editors/OutputDlg.h"
 
-#include "controls/BitmapSlider.h"
 #include "controls/ButtonBitmaps.h"
 #include "controls/FStatic.h"
 #include "app/EditorSelection.h"

@@ -4,7 +4,6 @@
 
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
-#include "controls/FStatic.h"
 #include "app/EditorSelection.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"

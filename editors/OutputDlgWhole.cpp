@@ -5,7 +5,6 @@
 #include "editors/LinkGroupSends.h"
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
-#include "controls/FStatic.h"
 #include "app/EditorSelection.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
