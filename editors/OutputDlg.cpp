@@ -2,7 +2,7 @@
 
 #include "controls/ButtonBitmaps.h"
 #include "controls/FStatic.h"
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"

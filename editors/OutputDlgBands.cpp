@@ -4,7 +4,7 @@
 
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "platform/ui/ButtonMessages.h"

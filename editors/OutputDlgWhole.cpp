@@ -5,7 +5,7 @@
 #include "editors/LinkGroupSends.h"
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "model/SessionFlags.h"

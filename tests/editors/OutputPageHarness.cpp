@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/WindowHost.h"
