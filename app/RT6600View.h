@@ -73,10 +73,10 @@ public:
     CSLamp& Lamp(int k) { return m_lamps[static_cast<size_t>(k)]; }
     CGradientProgressCtrl& ProgressBar() { return m_progress; }
     FirmwareUpdate& Firmware() { return m_firmware; }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg LRESULT OnFirmwareIdentity(WPARAM, LPARAM);
     afx_msg LRESULT OnLinkFailed(WPARAM, LPARAM);
     afx_msg LRESULT OnFirmwareRequired(WPARAM, LPARAM);
