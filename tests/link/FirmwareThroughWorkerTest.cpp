@@ -10,6 +10,7 @@
 #include "link/FirmwareStages.h"
 #include "link/FirmwareUpdate.h"
 #include "link/LinkMessages.h"
+#include "link/LinkViewMessages.h"
 #include "platform/core/MessageBoxHook.h"
 #include "tests/link/FirmwareFiles.h"
 #include "tests/link/LinkSessionFixture.h"
@@ -25,12 +26,17 @@ protected:
         hid->EnterLoaderMode(kLoaderRestartMs);
     }
 
-    // What the Update button does with a checked file while no link is up.
-    void StartUpdate(const std::vector<BYTE>& file)
+    void Load(const std::vector<BYTE>& file)
     {
         std::optional<FirmwareImages> images = ParseFirmwareFile(file);
         ASSERT_TRUE(images);
         update.Load(std::move(*images));
+    }
+
+    // What the Update button does with a checked file while no link is up.
+    void StartUpdate(const std::vector<BYTE>& file)
+    {
+        Load(file);
         ASSERT_EQ(session->ReconnectAfterUpgrade(0), 1);
     }
 
@@ -187,4 +193,36 @@ TEST_F(FirmwareThroughWorker, ADeviceThatIsNotBackWhenTheWorkerLooksFailsTheUpda
     EXPECT_EQ(PacketsOf(FW_MCU_START), 0);
     EXPECT_EQ(session->IsConnected(), 0);
     EXPECT_EQ(session->GetWorker().IsAwake(), 0);
+}
+
+TEST_F(FirmwareThroughWorker, TheStartLooksForTheDeviceUntilItIsBackOrTheSearchEnds)
+{
+    const struct {
+        const char* name;
+        int backAtLook;  // 0: never within the search
+        int started;
+        std::vector<CString> boxes;
+    } cases[] = {
+        {"back at the third look", 3, 1, {"Update successfully!"}},
+        {"not back", 0, 0, {"Connection failure!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t boxesBefore = boxes.Count();
+        const int searchTexts = view.Count(WM_LINK_STATUS_TEXT);
+        Load(Tagged("WMCU", ImageBytes(4 + 100, 6)));
+        hid->Remove();
+        int looks = 0;
+        session->SetBetweenTries([&] {
+            if (++looks == c.backAtLook)
+                hid->Arrive();
+        });
+        EXPECT_EQ(session->ReconnectAfterUpgrade(0), c.started);
+        ASSERT_TRUE(UpdateEnds());
+        view.PumpFor(20);
+        EXPECT_EQ(view.Count(WM_LINK_STATUS_TEXT) - searchTexts, c.started ? 2 : 1) << "Searching, then Connected";
+        const std::vector<CString> texts = boxes.Texts();
+        EXPECT_EQ(std::vector<CString>(texts.begin() + static_cast<long>(boxesBefore), texts.end()), c.boxes);
+        hid->Arrive();
+    }
 }
