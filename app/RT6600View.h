@@ -72,6 +72,8 @@ public:
     CLockDataDlg* Monitor() const { return m_monitor.get(); }
     CSLamp& Lamp(int k) { return m_lamps[static_cast<size_t>(k)]; }
     CGradientProgressCtrl& ProgressBar() { return m_progress; }
+    FirmwareUpdate& Firmware() { return m_firmware; }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
