@@ -1,3 +1,4 @@
+#include "res/CloudTemplates.h"
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
@@ -5,7 +6,8 @@
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
-                                            &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate};
+                                            &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate};
 
 }  // namespace
 

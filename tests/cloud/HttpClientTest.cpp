@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "platform/core/TextCodec.h"
-#include "platform/io/InternetSession.h"
 #include "tests/support/CloudTestServer.h"
+#include "tests/support/ShortHttpTimeouts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -134,9 +134,8 @@ TEST_P(HttpClientResult, EndsWithItsCodeAndStartsTheNextUploadClean)
 {
     m_server.Queue(GetParam().reply);
     m_client.AddTextField("f", "v");
-    CInternetSession::SetDefaultTimeouts(InternetTimeouts{2000, 300});
+    const ShortHttpTimeouts timeouts;
     EXPECT_EQ(Upload(WriteFile("p.bmp", "BM")), GetParam().code);
-    CInternetSession::SetDefaultTimeouts(InternetTimeouts{});
     EXPECT_TRUE(m_client.BodyHead().empty());
 }
 
