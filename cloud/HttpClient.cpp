@@ -73,19 +73,8 @@ int CHttpClient::Exchange(const char* path, DWORD fileSize)
     CopyBytes(m_bodyHead.data(), m_bodyHead.size());
     request->SendRequestEx(static_cast<DWORD>(fileSize + m_bodyHead.size() + m_trailer.size()));
     request->Write(m_bodyHead.data(), static_cast<UINT>(m_bodyHead.size()));
-    if (fileSize != 0) {
-        CFile file;
-        if (file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
-            // Never more than announced: a file that grew since it was measured
-            // is sent as it was; one that shrank fails at the end of the request.
-            auto buffer = std::make_unique<char[]>(kFilePiece);
-            DWORD left = fileSize;
-            while (UINT got = file.Read(buffer.get(), std::min<DWORD>(kFilePiece, left))) {
-                request->Write(buffer.get(), got);
-                left -= got;
-            }
-        }
-    }
+    if (fileSize != 0 && !SendFile(*request, path, fileSize))
+        return kExchangeFailed;  // the request goes unfinished: the server never takes a wrong file
     CopyBytes(m_trailer.data(), m_trailer.size());
     request->Write(m_trailer.data(), static_cast<UINT>(m_trailer.size()));
     request->EndRequest();
@@ -97,6 +86,24 @@ int CHttpClient::Exchange(const char* path, DWORD fileSize)
         replyText.append(piece, got);
     CopyBytes(replyText.data(), replyText.size());
     return status == HTTP_STATUS_OK ? kUploadOk : kBadStatus;
+}
+
+// Streams the file's first size bytes; false when it holds more than that
+// (it grew since it was measured, or is 4 GB or more). A file that cannot be
+// opened sends nothing, and the request then fails for its missing bytes.
+bool CHttpClient::SendFile(CHttpFile& request, const char* path, DWORD size)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return true;
+    auto buffer = std::make_unique<char[]>(kFilePiece);
+    DWORD left = size;
+    while (UINT got = file.Read(buffer.get(), std::min<DWORD>(kFilePiece, left))) {
+        request.Write(buffer.get(), got);
+        left -= got;
+    }
+    char more = 0;
+    return left != 0 || file.Read(&more, 1) == 0;
 }
 
 const char* CHttpClient::AnsiToUtf8(const char* text, int length)

@@ -11,6 +11,8 @@
 #include "platform/core/CString.h"
 #include "platform/io/InternetTypes.h"
 
+class CHttpFile;
+
 class CHttpClient {
 public:
     // Result codes of UploadFile.
@@ -54,6 +56,7 @@ private:
     void BuildTrailer();
     void CopyBytes(const char* bytes, std::size_t count);
     int Exchange(const char* path, DWORD fileSize);
+    static bool SendFile(CHttpFile& request, const char* path, DWORD size);
 
     CString m_boundary;
     CString m_headerText;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/core/TextCodec.h"
 #include "tests/support/CloudTestServer.h"
 #include "tests/support/ShortHttpTimeouts.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -113,6 +116,18 @@ TEST_F(HttpClientUpload, ReplyLongerThanOneReadArrivesWholeAndExactly)
     m_server.Queue(CannedReply::Http(200, reply));
     ASSERT_EQ(Upload(WriteFile("x.gif", "GIF89a")), CHttpClient::kUploadOk);
     EXPECT_EQ(std::string(m_reply, static_cast<std::size_t>(m_replyLength)), reply);
+}
+
+TEST_F(HttpClientUpload, FileOf4GbOrMoreEndsTheUploadUnfinished)
+{
+    const std::string path = WriteFile("huge.jssh", "");
+    ASSERT_EQ(truncate(path.c_str(), (1LL << 32) + 5), 0);  // sparse: no real 4 GB written
+    EXPECT_EQ(CHttpClient::GetFileSize(path.c_str()), 5u);
+    EXPECT_EQ(Upload(path), CHttpClient::kExchangeFailed);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));  // what arrived before the client gave up
+    const auto requests = m_server.Requests();
+    EXPECT_LT(requests[0].body.size(), std::stoul(requests[0].Header("Content-Length")));
+    EXPECT_TRUE(m_client.BodyHead().empty());
 }
 
 TEST_F(HttpClientUpload, AddTextFieldWithoutANameAddsNothing)
