@@ -22,7 +22,6 @@ public:
                                            DWORD context = 1, const char** acceptTypes = nullptr,
                                            const char* version = nullptr,
                                            DWORD flags = INTERNET_FLAG_EXISTING_CONNECT);
-    void Close() {}
 
 private:
     CString m_server;

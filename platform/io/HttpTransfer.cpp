@@ -101,6 +101,8 @@ void HttpTransfer::Feed(const void* data, std::size_t size)
         curl_easy_pause(m_easy, m_writePaused ? CURLPAUSE_RECV : CURLPAUSE_CONT);
     }
     DriveUntil([this] { return m_outgoing.empty(); });
+    if (m_finished)
+        m_outgoing.clear();  // the server answered before taking the whole body: the rest is not wanted
 }
 
 void HttpTransfer::Finish()

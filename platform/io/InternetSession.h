@@ -21,7 +21,6 @@ public:
     std::unique_ptr<CHttpConnection> GetHttpConnection(const char* server, INTERNET_PORT port = 80,
                                                        const char* userName = nullptr,
                                                        const char* password = nullptr);
-    void Close() {}
 
     // The limits new sessions start with (for the whole program).
     static void SetDefaultTimeouts(const InternetTimeouts& timeouts);
