@@ -43,6 +43,9 @@ TEST(CloudResources, TemplatesHoldTheirControlsWhereTheWindowExpectsThem)
             << c.id;
     }
     EXPECT_TRUE(FindControl(*FindDialogTemplate(IDD_CLOUD_LOGIN), IDC_CLOUD_PASSWORD)->style & ES_PASSWORD);
+    // The skinned button paints only push buttons; it makes them owner-drawn itself.
+    EXPECT_EQ(FindControl(*FindDialogTemplate(IDD_CLOUD_LOGIN), IDC_CLOUD_LOGIN)->style & 0xF, BS_PUSHBUTTON);
+    EXPECT_EQ(FindControl(*FindDialogTemplate(IDD_CLOUD_WINDOW), IDC_CLOUD_CLOSE)->style & 0xF, BS_PUSHBUTTON);
     const DialogTemplate* window = FindDialogTemplate(IDD_CLOUD_WINDOW);
     EXPECT_EQ(window->style & (WS_POPUP | WS_CAPTION | WS_BORDER), WS_POPUP);
     EXPECT_EQ((std::array{window->cx, window->cy, window->fontPointSize}), (std::array{714, 406, 7}));
