@@ -2,12 +2,14 @@
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
+#include "res/ShellTemplates.h"
 
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kCloudWindowTemplate, &kCloudLoginTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kCloudWindowTemplate,
+                                            &kCloudLoginTemplate};
 
 }  // namespace
 
