@@ -41,10 +41,8 @@ public:
     const char* AnsiToUtf8(const char* text, int length);
     int Utf8Length() const { return static_cast<int>(m_utf8.size()) - 1; }
 
-    const CString& Boundary() const { return m_boundary; }
-    const CString& HeaderText() const { return m_headerText; }
+    // The text parts waiting for the next upload.
     const std::string& BodyHead() const { return m_bodyHead; }
-    const std::string& Trailer() const { return m_trailer; }
 
     // The size a directory listing reports for the path (low 32 bits); 0 when
     // it names no file.
