@@ -21,7 +21,7 @@ public:
         kNoConnection = 101,     // the server could not be reached
         kNoRequest = 102,        // no request could be opened
         kBadStatus = 104,        // the server answered with another status
-        kExchangeFailed = 500,   // the HTTP layer raised an error during the exchange
+        kExchangeFailed = 500,   // the HTTP layer raised an error, or the file was larger than measured
     };
 
     CHttpClient();
@@ -33,7 +33,7 @@ public:
     // 0 and no change without a name; else the field goes into the next upload and 1.
     int AddTextField(const char* name, const char* value);
     // reply and replyLength are set once the reply has been read (codes 100
-    // and 104); the reply stays valid until the next upload or conversion.
+    // and 104); the reply stays valid until the next upload.
     int UploadFile(const char* path, const char* partName, const char*& reply, int& replyLength);
 
     // Converts length bytes of program text to UTF-8; the result, zero-terminated,
