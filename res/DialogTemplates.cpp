@@ -1,3 +1,4 @@
+#include "res/CloudTemplates.h"
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
@@ -8,7 +9,8 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate};
 
 }  // namespace
 
