@@ -1,12 +1,16 @@
 // The main view's preset file commands: one preset as "*.jssh", all presets
-// as "*.jsah", chosen through the file dialogs that start in the DataFile
-// folder, with the file's title in the name display.
+// as "*.jsah" (files of other extensions are the document's older archives),
+// chosen through the file dialogs that start in the DataFile folder, with the
+// file's title in the name display.
 
 #include "app/RT6600View.h"
+#include "app/RT6600Doc.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
 #include "model/SharedStrings.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/core/Folders.h"
 #include "platform/core/TextCodec.h"
 #include "platform/ui/FileDialog.h"
@@ -48,6 +52,18 @@ CString WithPresetExtension(CString path, const char* dottedExtension)
     if (path.Find(dottedExtension) < 0)
         path += dottedExtension;
     return path;
+}
+
+// One of the document's older archives, read through its loader (which checks
+// the signature and applies the image itself); false when the file cannot be
+// opened or the loader refuses it.
+bool LoadDocumentArchive(CRT6600Doc* document, int (CRT6600Doc::*load)(CArchive&), const CString& path)
+{
+    CFile file;
+    if (!document || !file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    CArchive archive(&file, CArchive::load, 4096);
+    return (document->*load)(archive) != 0;
 }
 
 }  // namespace
@@ -94,21 +110,26 @@ int CRT6600View::OpenPresetFile()
     if (dialog.DoModal() != IDOK)
         return 0;
     const CString path = dialog.GetPathName();
-    if (dialog.GetFileExt() != "jssh") {
-        // The document's older preset archives are not read here.
-        ShowFileMessage("文件错误!", "error for file!");
-        return 0;
+    if (dialog.GetFileExt() == "jssh") {
+        if (!m_presetJson.LoadSingle(path)) {
+            ShowFileMessage("读场景文件错误!", "Read presets file  error!");
+            return 0;
+        }
+        if (m_data) {
+            m_data->UnpackAll(g_liveImage, -1);
+            m_data->InitOutputLinks();
+        }
+        ShowFileTitle(dialog.GetFileTitle());
+        SendProgram(0, 0);
+    } else {
+        // Channel links stay as they are with an older archive.
+        if (!LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializePreset, path)) {
+            ShowFileMessage("文件错误!", "error for file!");
+            return 0;
+        }
+        SendProgram(0, 0);
+        ShowFileTitle(dialog.GetFileTitle());
     }
-    if (!m_presetJson.LoadSingle(path)) {
-        ShowFileMessage("读场景文件错误!", "Read presets file  error!");
-        return 0;
-    }
-    if (m_data) {
-        m_data->UnpackAll(g_liveImage, -1);
-        m_data->InitOutputLinks();
-    }
-    ShowFileTitle(dialog.GetFileTitle());
-    SendProgram(0, 0);
     // Delays changed by the file go to the device with the next pending changes.
     for (int c = 0; m_data && c < kOutputCount; ++c)
         m_data->GetOutput(c)->SetDelay(g_liveImage.outputs[c].basic.delay);
@@ -141,17 +162,18 @@ int CRT6600View::OpenAllPresetsFile()
                        this);
     if (dialog.DoModal() != IDOK)
         return 0;
-    if (dialog.GetFileExt() != "jsah") {
-        // The document's older all-presets archives are not read here.
+    const CString path = dialog.GetPathName();
+    if (dialog.GetFileExt() == "jsah") {
+        if (!m_presetJson.LoadAll(path)) {
+            ShowFileMessage("读整机场景文件错误!", "Read all presets file error!");
+            return 0;
+        }
+        if (m_data)
+            m_data->UnpackAll(g_liveImage, -1);
+    } else if (!LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializeAllPresets, path)) {
         ShowFileMessage("读所有音乐文件错误!", "Read all MusicFile Error");
         return 0;
     }
-    if (!m_presetJson.LoadAll(dialog.GetPathName())) {
-        ShowFileMessage("读整机场景文件错误!", "Read all presets file error!");
-        return 0;
-    }
-    if (m_data)
-        m_data->UnpackAll(g_liveImage, -1);
     SendAllPresets();
     ShowFileTitle(dialog.GetFileTitle());
     if (g_listenPosition > 3)

@@ -9,6 +9,8 @@
 #include "app/RT6600Doc.h"
 #include "model/DeviceImage.h"
 #include "model/SharedStrings.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/ui/CommonFileDialogs.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
@@ -201,6 +203,50 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
         EXPECT_EQ(std::memcmp(&g_liveImage, &live, sizeof live), 0) << c.name;
         EXPECT_EQ(Data().GetOutput(2)->GetGain(), gain) << c.name;
     }
+}
+
+TEST_F(ViewPresetFiles, OlderArchivesOfOtherExtensionsLoadThroughTheDocument)
+{
+    FillBlocks(g_liveImage, 6);
+    g_liveImage.outputs[4].basic.gain = 21;
+    for (size_t n = 0; n < g_presetImages.size(); ++n)
+        FillBlocks(g_presetImages[n], 60u + static_cast<unsigned>(n));
+    const Images written{g_liveImage, g_presetImages};
+    {
+        CFile file(DataFile("old.dat"), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ar << CString("MS_File");
+        ar.Write(&g_liveImage, sizeof g_liveImage);
+    }
+    {
+        CFile file(DataFile("older.all"), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ar << CString("MS_ALLFile");
+        ar.Write(g_presetImages.data(), sizeof g_presetImages);
+        ar.Write(&g_liveImage, sizeof g_liveImage);
+    }
+    FillBlocks(g_liveImage, 1);
+    for (DeviceImage& image : g_presetImages)
+        FillBlocks(image, 2);
+
+    answer = DataFile("old.dat");
+    ASSERT_EQ(view->OnOpenPresetFile(), 1);
+    DeviceImage untagged = written.live;  // a loaded preset carries no program tag
+    std::memset(untagged.outputs[0].name, 0, sizeof untagged.outputs[0].name);
+    EXPECT_TRUE(SameBlocks(g_liveImage, untagged));
+    EXPECT_EQ(Data().GetOutput(4)->GetGain(), 21);
+    EXPECT_EQ(NameDisplay(), CString("old"));
+    EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
+
+    boxes.clear();
+    FillBlocks(g_liveImage, 1);
+    answer = DataFile("older.all");
+    ASSERT_EQ(view->OnOpenAllPresetsFile(), 1);
+    EXPECT_TRUE(SameBlocks(g_liveImage, written.live));
+    for (size_t n = 0; n < g_presetImages.size(); ++n)
+        EXPECT_TRUE(SameBlocks(g_presetImages[n], written.stored[n])) << "stored preset " << n + 1;
+    EXPECT_EQ(NameDisplay(), CString("older"));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ViewPresetFiles, StoringAllPresetsWritesThePresetsReadFromTheDevice)
