@@ -11,10 +11,7 @@
 #include "res/LinkTemplates.h"
 
 CRT6600View* g_mainView = nullptr;
-int g_currentPage = 0;
-int g_currentChannel = 0;
 int g_delayUnit = 0;
-CWnd* g_presetWindow = nullptr;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Which output the strip, the graph and the crossover show, the strip's
 // refresh from the records, and the copy of one output onto another.
 
+#include "app/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
-#include "app/ViewState.h"
 #include "controls/GraphViewFlags.h"
 #include "link/TransportState.h"
 #include "link/view/DisplayDlg.h"
@@ -43,7 +43,7 @@ void CRT6600View::SelectOutputChannel(int k)
         Column(k).select.SetCheck(1);
     if (PairLink(k / 2).GetCheck())
         Column(k ^ 1).select.SetCheck(1);
-    g_currentPage = 3;
+    g_currentPage = kOutputPage;
     g_currentChannel = k;
     m_graph.SelectOutput(k);
     m_graph.SetMode(GRAPH_MODE_OUTPUT);
@@ -64,7 +64,7 @@ void CRT6600View::RefreshStrip()
         c.micMix.SetCheck(output->GetMicMixOff() ? 0 : 1);
         c.musicMix.SetCheck(output->GetMusicMixOff() ? 0 : 1);
     }
-    if (g_currentPage == 3)
+    if (g_currentPage == kOutputPage)
         Column(g_currentChannel).line.SetCheck(1);
     ClearChannelLinks();
     RefreshCrossover();

@@ -2,7 +2,7 @@
 // name, and the device's report of the table.
 
 #include "app/RT6600View.h"
-#include "app/ViewState.h"
+#include "app/PresetWindow.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"

@@ -3,9 +3,9 @@
 // the other outputs of a link group through the record setters; the strip
 // then shows those outputs' new values.
 
+#include "app/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
-#include "app/ViewState.h"
 #include "controls/GraphViewFlags.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
@@ -134,7 +134,7 @@ LRESULT CRT6600View::OnGraphChanged(WPARAM wParam, LPARAM)
 
 void CRT6600View::RefreshPageBand(int band)
 {
-    if (g_currentPage != 3)
+    if (g_currentPage != kOutputPage)
         return;
     CKTV_OutData* output = m_data->GetOutput(g_currentChannel);
     if (band == 31)

@@ -3,7 +3,7 @@
 // and the refresh from the records.
 
 #include "app/RT6600Doc.h"
-#include "app/ViewState.h"
+#include "app/EditorSelection.h"
 #include "controls/GraphViewFlags.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
