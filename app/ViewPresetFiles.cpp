@@ -11,7 +11,6 @@
 #include "model/SharedStrings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
-#include "platform/core/Folders.h"
 #include "platform/core/TextCodec.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FileStart.h"
@@ -68,22 +67,11 @@ bool LoadDocumentArchive(CRT6600Doc* document, int (CRT6600Doc::*load)(CArchive&
 
 }  // namespace
 
-void CRT6600View::CreateDataFolder()
-{
-    // Fails harmlessly when the folder is there already.
-    CreateDirectory("DataFile", nullptr);
-}
-
 void CRT6600View::BuildFileFilters()
 {
-    if (m_fileBase.IsEmpty()) {
-        char current[4096] = {};
-        if (GetCurrentDirectory(sizeof current, current) < sizeof current)
-            m_fileBase = current;
-    }
     const char* const patterns[] = {"*.jssh", "*.jssh", "*.jsah", "*.jsah", "*.dat_d", "*.dat_d"};
     for (size_t k = 0; k < m_fileNames.size(); ++k)
-        m_fileNames[k] = m_fileBase + "/DataFile/" + patterns[k];
+        m_fileNames[k] = m_currentFolder + "/DataFile/" + patterns[k];
 }
 
 void CRT6600View::ShowFileTitle(const CString& title) { SetDlgItemText(1002, LeadingGbkBytes(title, kFileTitleBytes)); }
@@ -94,8 +82,7 @@ int CRT6600View::SavePresetFile()
     if (dialog.DoModal() != IDOK)
         return 0;
     const CString path = WithPresetExtension(dialog.GetPathName(), ".jssh");
-    if (m_data)
-        m_data->PackAll();
+    m_data->PackAll();
     if (!m_presetJson.SaveSingle(path)) {
         ShowFileMessage("保存音乐文件错误!", "Save MusicFile Error!");
         return 0;
@@ -115,10 +102,8 @@ int CRT6600View::OpenPresetFile()
             ShowFileMessage("读场景文件错误!", "Read presets file  error!");
             return 0;
         }
-        if (m_data) {
-            m_data->UnpackAll(g_liveImage, -1);
-            m_data->InitOutputLinks();
-        }
+        m_data->UnpackAll(g_liveImage, -1);
+        ClearChannelLinks();
         ShowFileTitle(dialog.GetFileTitle());
         SendProgram(0, 0);
     } else {
@@ -131,8 +116,9 @@ int CRT6600View::OpenPresetFile()
         ShowFileTitle(dialog.GetFileTitle());
     }
     // Delays changed by the file go to the device with the next pending changes.
-    for (int c = 0; m_data && c < kOutputCount; ++c)
+    for (int c = 0; c < kOutputCount; ++c)
         m_data->GetOutput(c)->SetDelay(g_liveImage.outputs[c].basic.delay);
+    RefreshStrip();
     return 1;
 }
 
@@ -168,15 +154,16 @@ int CRT6600View::OpenAllPresetsFile()
             ShowFileMessage("读整机场景文件错误!", "Read all presets file error!");
             return 0;
         }
-        if (m_data)
-            m_data->UnpackAll(g_liveImage, -1);
+        m_data->UnpackAll(g_liveImage, -1);
     } else if (!LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializeAllPresets, path)) {
         ShowFileMessage("读所有音乐文件错误!", "Read all MusicFile Error");
         return 0;
     }
     SendAllPresets();
+    RefreshStrip();
     ShowFileTitle(dialog.GetFileTitle());
     if (g_listenPosition > 3)
         g_listenPosition = 3;
+    SelectPosition(g_listenPosition, 0);
     return 1;
 }

@@ -41,6 +41,7 @@ LRESULT CRT6600View::OnReopenHid(WPARAM, LPARAM)
 LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM)
 {
     m_link->GetTransfers().OnPresetReceived(static_cast<int>(wParam));
+    RefreshStrip();
     ShowDeviceName();
     return 0;
 }

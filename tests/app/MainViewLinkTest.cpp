@@ -37,7 +37,7 @@ TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOn
         std::memcpy(d.memory.live.presetName, "Stage left\0\0\0\0\0", 16);
         d.memory.system.settings = {1, 2, 3, 4};
     });
-    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8751, 8740}));
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
     ClickConnect();
     // Reading the live data blocks the view; its end gives the view back.
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
@@ -98,7 +98,7 @@ TEST_F(MainViewLink, NoDeviceTellsTheFailureAndStaysOffline)
     PumpFor(50);
     EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
     EXPECT_EQ(view->IsConnected(), 0);
-    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8751, 8740}));
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
 }
 
 TEST_F(MainViewLink, RemovingTheDeviceDisconnectsAndClearsTheLinkDisplays)

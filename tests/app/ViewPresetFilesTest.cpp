@@ -22,13 +22,12 @@ class ViewPresetFiles : public MainViewTest {
 protected:
     void SetUp() override
     {
-        MainViewTest::SetUp();
-        // The view's file dialogs start in the DataFile folder of the current directory.
+        // The view's file dialogs start in the DataFile folder of the directory it starts in.
         char previous[4096] = {};
         ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
         m_previousFolder = previous;
         ASSERT_EQ(chdir(folder.Path()), 0);
-        view->CreateDataFolder();
+        MainViewTest::SetUp();
         view->BuildFileFilters();
         SetModalAnswerer([this](const ModalRequest& request) {
             if (request.kind == ModalKind::MessageBox) {
@@ -151,8 +150,10 @@ TEST_F(ViewPresetFiles, ASavedPresetGetsItsExtensionUnlessItIsThereAndShowsItsTi
 TEST_F(ViewPresetFiles, OpeningAPresetOfflineAppliesItThenReportsTheMissingDevice)
 {
     SaveOtherImages(false, "scene.jssh");
+    view->PairLink(0).SetCheck(1);
     answer = DataFile("scene.jssh");
     ASSERT_EQ(view->OnOpenPresetFile(), 1);
+    EXPECT_EQ(view->PairLink(0).GetCheck(), 0) << "the file releases every channel link";
     EXPECT_TRUE(SameBlocks(g_liveImage, saved.live));
     EXPECT_EQ(Data().GetOutput(2)->GetDelay(), 480);
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
@@ -171,6 +172,7 @@ TEST_F(ViewPresetFiles, OpeningAllPresetsOfflineAppliesThemAndLimitsThePositionS
         EXPECT_TRUE(SameBlocks(g_presetImages[n], saved.stored[n])) << "stored preset " << n + 1;
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
     EXPECT_EQ(g_listenPosition, 3);
+    EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("car"));
     EXPECT_TRUE(boxes.empty());
 }
