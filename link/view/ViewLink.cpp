@@ -54,8 +54,7 @@ void CRT6600View::SetConnectButton(int connected)
         m_connectBitmaps = chinese ? std::array<UINT, 2>{8741, 8750} : std::array<UINT, 2>{8743, 8752};
     else
         m_connectBitmaps = chinese ? std::array<UINT, 2>{8751, 8740} : std::array<UINT, 2>{8753, 8742};
-    if (CWnd* button = GetDlgItem(1413))
-        button->Invalidate();
+    m_connect.SetBitmaps(m_connectBitmaps[0], m_connectBitmaps[1], m_connectBitmaps[1], 0, 0, 0);
 }
 
 void CRT6600View::ShowDeviceName()
