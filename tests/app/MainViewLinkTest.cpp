@@ -121,9 +121,15 @@ TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
             FillBlocks(d.memory.presets[static_cast<size_t>(p - 1)], 20u + static_cast<unsigned>(p));
     });
     ASSERT_TRUE(ConnectOnline());
-    // The presets read are saved into the file chosen before.
+    // The presets read are saved into the file chosen first.
     const TempFolder folder;
-    g_allPresetsPath = folder.Path("all.jsah");
+    SetModalAnswerer([&](const ModalRequest& request) {
+        if (request.kind == ModalKind::MessageBox) {
+            boxes.push_back(request.text);
+            return ModalAnswer::Button(IDOK);
+        }
+        return ModalAnswer::Paths({folder.Path("all.jsah")});
+    });
     ASSERT_EQ(view->ReadAllPresets(), 1);
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
     // A batch blocks the program dialog, and none is open: the view stays usable.

@@ -258,10 +258,14 @@ TEST_F(ViewPresetFiles, StoringAllPresetsWritesThePresetsReadFromTheDevice)
             FillBlocks(d.memory.presets[p], 50u + static_cast<unsigned>(p));
     });
     ASSERT_TRUE(ConnectOnline());
+    // Cancelling the file choice reads nothing.
+    ASSERT_EQ(view->ReadAllPresets(), 0);
+    EXPECT_EQ(g_transferBusy, 0);
+    EXPECT_FALSE(TransferBoxShown());
+
     answer = DataFile("store");
-    ASSERT_EQ(view->OnChooseAllPresetsFile(), 1);
-    EXPECT_EQ(g_allPresetsPath, DataFile("store.jsah"));
     ASSERT_EQ(view->ReadAllPresets(), 1);
+    EXPECT_EQ(g_allPresetsPath, DataFile("store.jsah"));
     ASSERT_TRUE(PumpUntil([this] { return g_transferBusy == 0 && !TransferBoxShown(); }, 8000));
     EXPECT_EQ(NameDisplay(), CString("store"));
     EXPECT_TRUE(boxes.empty());
