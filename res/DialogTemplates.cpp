@@ -1,11 +1,13 @@
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
+#include "res/ReportDialogTemplates.h"
 
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
-                                            &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate};
+                                            &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
+                                            &kDataViewDlgTemplate, &kDataModeDlgTemplate};
 
 }  // namespace
 
