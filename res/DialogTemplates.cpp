@@ -2,12 +2,14 @@
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/ReportDialogTemplates.h"
+#include "res/ShellTemplates.h"
 
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kDataViewDlgTemplate, &kDataModeDlgTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kDataViewDlgTemplate,
+                                            &kDataModeDlgTemplate};
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 // The program: one application object, run from here.
 
-#include "app/StartupApp.h"
+#include "app/RT6600App.h"
 
 namespace {
 
-CStartupApp theApp;
+CRT6600App theApp;
 
 }  // namespace
 

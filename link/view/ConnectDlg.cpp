@@ -27,6 +27,8 @@ void CConnectDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CConnectDlg::OnInitDialog()
 {
     CLinkDialog::OnInitDialog();
+    for (CButtonRadio* radio : {&m_usbRadio, &m_wifiRadio, &m_comRadio})
+        radio->SetTextColor(RGB(0, 0, 0));
     if (g_langChinese) {
         m_usbRadio.SetWindowText("使用USB连接到设备");
         m_wifiRadio.SetWindowText("使用WIFI无线连接到设备");

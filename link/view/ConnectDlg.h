@@ -1,7 +1,8 @@
 #pragma once
 // The choice of how the device is reached: USB, WiFi or a COM port. After
 // IDOK g_linkMode holds the choice and g_linkModeKept says whether it is
-// the mode in use; a COM caller opens ComPortPath(GetPortName()).
+// the mode in use; the port is left to the caller (RunConnectDlg).
+#include "controls/ButtonRadio.h"
 #include "link/view/LinkDialog.h"
 #include "link/view/PortList.h"
 #include "model/LinkState.h"
@@ -34,9 +35,9 @@ private:
 
     CComboBox m_portList;
     CButton m_okButton;
-    CButton m_usbRadio;
-    CButton m_wifiRadio;
-    CButton m_comRadio;
+    CButtonRadio m_usbRadio;
+    CButtonRadio m_wifiRadio;
+    CButtonRadio m_comRadio;
     int m_mode = LINK_USB;  // the radio group: LINK_USB, LINK_WIFI or LINK_COM
     CString m_portName;
     PortLister m_lister = MachinePortLister();

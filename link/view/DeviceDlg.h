@@ -2,6 +2,7 @@
 // Either a new id for the current device or one of the ids a scan found to
 // connect to. It changes nothing itself: its caller acts on the results
 // after IDOK. Only OK closes it.
+#include "controls/ButtonRadio.h"
 #include "link/view/LinkDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -35,8 +36,8 @@ private:
     CButton m_okButton;
     CComboBox m_idList;
     CComboBox m_connectList;
-    CButton m_changeRadio;
-    CButton m_connectRadio;
+    CButtonRadio m_changeRadio;
+    CButtonRadio m_connectRadio;
     int m_action = ACTION_CHANGE_ID;
     int m_newId = 0;
     int m_connectId = 0;

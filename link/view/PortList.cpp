@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "link/PortChoice.h"
+#include "model/LinkState.h"
+#include "model/SharedStrings.h"
 #include "platform/ui/ComboBox.h"
 
 PortLister MachinePortLister()
@@ -25,4 +27,10 @@ void FillPortList(CComboBox& list, CString& chosenName, const PortLister& lister
         list.AddString(entry);
     list.SetCurSel(choice.selected);
     chosenName = choice.chosenName;
+}
+
+void TakeComPort(int mode, const CString& portName)
+{
+    if (mode == LINK_COM)
+        g_comPortName = ComPortPath(portName);
 }

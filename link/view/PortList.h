@@ -1,5 +1,6 @@
 #pragma once
-// The serial port lists of the firmware update and connection dialogs.
+// The serial port lists of the firmware update and connection dialogs, and
+// the port the COM link then opens.
 #include <functional>
 
 #include "link/EnumSerialPorts.h"
@@ -18,3 +19,7 @@ PortLister MachinePortLister();
 // chosenName becomes the selected text. No port, or a lister that fails,
 // gives the single entry "NULL".
 void FillPortList(CComboBox& list, CString& chosenName, const PortLister& lister);
+
+// A COM choice makes the chosen port the one the COM link opens
+// (g_comPortName, "/dev/" + name); any other mode leaves it.
+void TakeComPort(int mode, const CString& portName);

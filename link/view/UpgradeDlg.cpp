@@ -2,14 +2,13 @@
 
 #include "link/FirmwareFlags.h"
 #include "link/FirmwareUpdate.h"
+#include "link/IoWorkerEvents.h"
 #include "link/LinkSession.h"
-#include "link/PortChoice.h"
 #include "link/view/ChooseFirmwareFile.h"
 #include "link/view/FirmwareDisplays.h"
 #include "model/LinkState.h"
 #include "model/SessionFlags.h"
 #include "model/SharedStrings.h"
-#include "platform/ui/CDC.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WndMessageMap.h"
 #include "res/LinkDialogIds.h"
@@ -27,7 +26,6 @@ BEGIN_MESSAGE_MAP(CUpgradeDlg, CLinkDialog)
     ON_BN_CLICKED(IDC_UPGRADE_BROWSE, OnBrowse)
     ON_BN_CLICKED(IDC_UPGRADE_QUIT, OnQuit)
     ON_WM_CLOSE()
-    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CUpgradeDlg::CUpgradeDlg(CLinkSession& session, FirmwareUpdate& update, CString& firmwareFolder, CWnd* parent)
@@ -52,6 +50,10 @@ void CUpgradeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_UPGRADE_COM, m_comRadio);
     DDX_Control(pDX, IDC_UPGRADE_PROGRESS, m_progress);
     DDX_Control(pDX, IDC_UPGRADE_STATUS, m_status);
+    DDX_Control(pDX, IDC_UPGRADE_FILE_LABEL, m_fileLabel);
+    DDX_Control(pDX, IDC_UPGRADE_TOOL_LABEL, m_toolLabel);
+    DDX_Control(pDX, IDC_UPGRADE_FILE_GROUP, m_fileGroup);
+    DDX_Control(pDX, IDC_UPGRADE_LINK_GROUP, m_linkGroup);
     DDX_Control(pDX, IDC_UPGRADE_PORTS, m_portList);
     DDX_Radio(pDX, IDC_UPGRADE_USB, m_mode);
 }
@@ -65,6 +67,7 @@ BOOL CUpgradeDlg::OnInitDialog()
     g_firmwareProgressBar = &m_progress;
     m_progress.ShowPercent(TRUE);
     g_firmwareStatusLine = &m_status;
+    m_status.SetTextColor(kStatusColor);
     m_status.SetWindowText("");
     SetWindowPos(nullptr, 0, 0, kDialogWidth, kDialogHeight, SWP_NOMOVE | SWP_NOZORDER);
     return TRUE;
@@ -73,10 +76,11 @@ BOOL CUpgradeDlg::OnInitDialog()
 void CUpgradeDlg::SetLanguageTexts()
 {
     const bool chinese = g_langChinese != 0;
-    SetDlgItemText(IDC_UPGRADE_LINK_GROUP, chinese ? "通信接口" : "Communication interface");
-    SetDlgItemText(IDC_UPGRADE_FILE_GROUP, chinese ? "Hex文件" : "Update File");
-    SetDlgItemText(IDC_UPGRADE_FILE_LABEL, chinese ? "Hex文件" : "Hex File");
-    SetDlgItemText(IDC_UPGRADE_TOOL_LABEL, chinese ? "通信接口" : "Communication interface");
+    // The group boxes draw the caption they are given, not their window text.
+    m_linkGroup.SetText(chinese ? "通信接口" : "Communication interface");
+    m_fileGroup.SetText(chinese ? "Hex文件" : "Update File");
+    m_fileLabel.SetWindowText(chinese ? "Hex文件" : "Hex File");
+    m_toolLabel.SetWindowText(chinese ? "通信接口" : "Communication interface");
     if (chinese) {
         SetDlgItemText(IDC_UPGRADE_BROWSE, "浏览");
         SetDlgItemText(IDC_UPGRADE_UPDATE, "更新");
@@ -99,6 +103,9 @@ void CUpgradeDlg::OnUpdate()
     UpdateData(TRUE);
     const bool workerActive = m_session.GetWorker().IsRunning() != 0;
     if (!m_update.LoadFile(g_firmwarePath)) {
+        // A firmware write waiting on the link event goes on.
+        if (workerActive)
+            g_linkEvent.SetEvent();
         ShowFirmwarePath();
         return;
     }
@@ -115,8 +122,7 @@ int CUpgradeDlg::TakeLinkMode(bool workerActive)
         m_session.StopIoWorker(1);
         m_session.DisconnectFromMode(m_mode);
     }
-    if (m_mode == LINK_COM)
-        g_comPortName = ComPortPath(m_portName);
+    TakeComPort(m_mode, m_portName);
     const int keepLink = workerActive && m_mode == g_linkMode ? 1 : 0;
     g_linkMode = static_cast<LinkMode>(m_mode);
     return keepLink;
@@ -153,12 +159,4 @@ BOOL CUpgradeDlg::PreTranslateMessage(MSG* pMsg)
     if (ParkEnterOrEscape(pMsg))
         return FALSE;
     return CLinkDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CUpgradeDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
-    const HBRUSH brush = CLinkDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (pWnd == &m_status)
-        pDC->SetTextColor(kStatusColor);
-    return brush;
 }

@@ -2,12 +2,13 @@
 // The firmware update dialog: the file to send, its progress bar and status
 // line, Update and Quit. The mode radios and the port list stay hidden, so
 // the update always goes over USB.
+#include "controls/ButtonRadio.h"
 #include "controls/GradientProgressCtrl.h"
+#include "controls/SxGroupBox.h"
+#include "controls/TransparentStatic.h"
 #include "link/view/LinkDialog.h"
 #include "link/view/PortList.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Static.h"
 
 class CLinkSession;
 class FirmwareUpdate;
@@ -32,7 +33,6 @@ protected:
     afx_msg void OnBrowse();
     afx_msg void OnQuit();
     afx_msg void OnClose();
-    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -46,11 +46,15 @@ private:
     CString& m_firmwareFolder;
     PortLister m_lister = MachinePortLister();
 
-    CButton m_usbRadio;
-    CButton m_wifiRadio;
-    CButton m_comRadio;
+    CButtonRadio m_usbRadio;
+    CButtonRadio m_wifiRadio;
+    CButtonRadio m_comRadio;
     CGradientProgressCtrl m_progress;
-    CStatic m_status;
+    CTransparentStatic m_status;
+    CTransparentStatic m_fileLabel;
+    CTransparentStatic m_toolLabel;
+    CSxGroupBox m_fileGroup;
+    CSxGroupBox m_linkGroup;
     CComboBox m_portList;
     int m_mode = 0;  // the radio group: a LinkMode
     CString m_portName;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/RT6600View.h"
-#include "app/StartupApp.h"
+#include "app/RT6600App.h"
 #include "link/view/DisplayDlg.h"
 #include "model/ImageDefaults.h"
 #include "platform/core/TimeSource.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/WindowSystem.h"
 #include "tests/link/LinkSessionFixture.h"
 #include "tests/support/SimulatedHidTransport.h"
+#include "tests/support/TempSettings.h"
 
 // Handles the window events until the condition holds; false after the limit.
 inline bool PumpUntil(const std::function<bool()>& condition, int limitMs = 5000)
@@ -59,6 +60,7 @@ protected:
                 boxes.push_back(request.text);
             return ModalAnswer::Button(IDOK);
         });
+        BeforeStart();
         ASSERT_TRUE(app.InitInstance());
         view = g_mainView;
         ASSERT_NE(view, nullptr);
@@ -74,6 +76,9 @@ protected:
         InstallHidTransport(nullptr);
         ResetSessionGlobals();
     }
+
+    // What a test prepares before the program starts (command line, settings, locale).
+    virtual void BeforeStart() {}
 
     template <class F>
     auto Device(F f)
@@ -95,7 +100,9 @@ protected:
         return PumpUntil([this] { return g_deviceOnline == 1 && g_transferBusy == 0 && !TransferBoxShown(); });
     }
 
-    CStartupApp app;
+    // Start-up reads and stores the program's settings: here, not the user's.
+    TempSettings settings;
+    CRT6600App app;
     CRT6600View* view = nullptr;
     SimulatedHidTransport* hid = nullptr;
     std::vector<CString> boxes;

@@ -4,8 +4,10 @@
 
 #include "link/LinkModeKept.h"
 #include "link/view/ConnectDlg.h"
+#include "link/view/ConnectDlgRun.h"
 #include "model/LinkState.h"
 #include "model/SessionFlags.h"
+#include "model/SharedStrings.h"
 #include "platform/ui/ComboBox.h"
 #include "res/LinkDialogIds.h"
 #include "tests/link/view/DialogProbe.h"
@@ -21,6 +23,7 @@ protected:
         g_linkMode = LINK_USB;
         g_linkModeKept = 0;
         g_langChinese = 0;
+        g_comPortName = "NULL";
     }
 
     // Runs the dialog from the mode in use; `drive` acts on it and answers.
@@ -136,5 +139,33 @@ TEST_F(ConnectDialog, WithoutPortsOrWhenListingFailsThePortIsNull)
         });
         shown.DoModal();
         EXPECT_STREQ(shown.GetPortName().c_str(), "NULL");
+    }
+}
+
+TEST_F(ConnectDialog, RunningItOpensTheChosenPortOnlyAfterOkWithCom)
+{
+    struct Case {
+        int radio;
+        int answer;
+        const char* portAfter;
+    };
+    const Case cases[] = {
+        {IDC_CONNECT_COM, IDOK, "/dev/ttyUSB1"},
+        {IDC_CONNECT_USB, IDOK, "NULL"},
+        {IDC_CONNECT_WIFI, IDOK, "NULL"},
+        {IDC_CONNECT_COM, IDCANCEL, "NULL"},
+    };
+    for (const Case& c : cases) {
+        g_comPortName = "NULL";
+        CConnectDlg shown;
+        shown.SetPortLister(Ports({{"ttyS0", 0}, {"ttyUSB1", 1}}));
+        ScopedAnswerer answerer([&](const ModalRequest&) {
+            shown.CheckRadioButton(IDC_CONNECT_USB, IDC_CONNECT_COM, c.radio);
+            if (c.answer == IDOK)
+                Click(shown, IDOK);
+            return ModalAnswer::Button(c.answer);
+        });
+        EXPECT_EQ(RunConnectDlg(shown), c.answer) << c.radio;
+        EXPECT_STREQ(g_comPortName.c_str(), c.portAfter) << c.radio;
     }
 }

@@ -7,6 +7,8 @@
 
 #include "platform/ui/ButtonMessages.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DrawingLog.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -40,6 +42,17 @@ inline void PressEnterAndEscape(const CWnd& control)
 {
     QTest::keyClick(control.Host()->Widget(), Qt::Key_Return);
     QTest::keyClick(control.Host()->Widget(), Qt::Key_Escape);
+}
+
+// What one paint of the whole window draws.
+inline CDrawingLog PaintLogged(CWnd& window)
+{
+    CDrawingLog log;
+    SetWindowDrawingLog(window.m_hWnd, &log);
+    window.Invalidate();
+    window.UpdateWindow();
+    SetWindowDrawingLog(window.m_hWnd, nullptr);
+    return log;
 }
 
 // A text in English and in Chinese; id 0 is the caption.

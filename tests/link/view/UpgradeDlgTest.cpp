@@ -8,6 +8,7 @@
 #include "link/FirmwareFlags.h"
 #include "link/FirmwareSettings.h"
 #include "link/FirmwareUpdate.h"
+#include "link/IoWorkerEvents.h"
 #include "link/view/FirmwareDisplays.h"
 #include "link/view/UpgradeDlg.h"
 #include "platform/ui/ComboBox.h"
@@ -100,6 +101,25 @@ TEST_F(UpgradeDialog, ShowsItsTextsInBothLanguagesWithTheModeChoiceHidden)
     EXPECT_EQ(g_firmwareStatusLine, nullptr);
 }
 
+TEST_F(UpgradeDialog, TheStatusLineDrawsInRedAndTheFileGroupDrawsTheCaptionOfTheLanguage)
+{
+    for (const auto& [chinese, caption] : {std::pair{0, "Update File"}, std::pair{1, "Hex文件"}}) {
+        g_langChinese = chinese;
+        CUpgradeDlg dialog(*session, update, folder);
+        dialog.SetPortLister(Ports({}));
+        Run(dialog, [&] {
+            g_firmwareStatusLine->SetWindowText("Erasing......");
+            const CDrawingLog status = PaintLogged(*g_firmwareStatusLine);
+            const DrawRecord* stage = status.FindText("Erasing......");
+            EXPECT_TRUE(stage && stage->color == RGB(255, 0, 0)) << "the stage text in red";
+            const CDrawingLog group = PaintLogged(*dialog.GetDlgItem(IDC_UPGRADE_FILE_GROUP));
+            EXPECT_NE(group.FindText(caption), nullptr) << caption;
+            EXPECT_EQ(group.FindText("Hex File"), nullptr) << "the template's caption is gone";
+            return IDCANCEL;
+        });
+    }
+}
+
 TEST_F(UpgradeDialog, BrowseShowsTheChosenFileAndRemembersIt)
 {
     LoadFirmwareSettings(g_firmwarePath, folder);
@@ -162,6 +182,7 @@ TEST_F(UpgradeDialog, AnUnreadableFileStartsNothingAndEmptiesThePath)
 {
     CUpgradeDlg dialog(*session, update, folder);
     dialog.SetPortLister(Ports({}));
+    g_linkEvent.ResetEvent();
     Run(dialog, [&] {
         dialog.SetDlgItemText(IDC_UPGRADE_PATH, settings.Folder().Path("missing.bin"));
         Click(dialog, IDC_UPGRADE_UPDATE);
@@ -169,6 +190,9 @@ TEST_F(UpgradeDialog, AnUnreadableFileStartsNothingAndEmptiesThePath)
         return IDCANCEL;
     });
     EXPECT_EQ(g_firmwareMode, 0);
+    // The worker is running (suspended here): a write it waits on goes on.
+    EXPECT_EQ(WaitForSingleObject(g_linkEvent, 0), WAIT_OBJECT_0);
+    g_linkEvent.ResetEvent();
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_STREQ(boxes.Boxes()[0].text.c_str(), "Hex File error!");
 }

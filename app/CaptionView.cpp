@@ -1,0 +1,54 @@
+#include "app/CaptionView.h"
+
+#include "app/MainFrame.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CWinApp.h"
+#include "res/ShellTemplates.h"
+
+IMPLEMENT_DYNCREATE(CCaptionView, CFormView)
+
+BEGIN_MESSAGE_MAP(CCaptionView, CFormView)
+    ON_BN_CLICKED(IDC_START_MODE1, OnMode1)
+    ON_BN_CLICKED(IDC_START_MODE2, OnMode2)
+END_MESSAGE_MAP()
+
+namespace {
+
+void PostToMainWindow(UINT command)
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_COMMAND, command, 0);
+}
+
+}  // namespace
+
+CCaptionView::CCaptionView() : CFormView(IDD_CAPTION_VIEW) {}
+
+void CCaptionView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_START_MODE2, m_mode2Button);
+    DDX_Control(pDX, IDC_START_MODE1, m_mode1Button);
+}
+
+void CCaptionView::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    m_picture.LoadBitmap(IDB_START_SCREEN);
+}
+
+void CCaptionView::OnDraw(CDC* pDC)
+{
+    BITMAP size{};
+    if (!m_picture.GetSafeHandle() || !m_picture.GetBitmap(&size))
+        return;
+    CDC source;
+    source.CreateCompatibleDC(pDC);
+    CBitmap* old = source.SelectObject(&m_picture);
+    pDC->BitBlt(0, 0, size.bmWidth, size.bmHeight, &source, 0, 0, SRCCOPY);
+    source.SelectObject(old);
+}
+
+void CCaptionView::OnMode1() { PostToMainWindow(ID_START_MODE1); }
+
+void CCaptionView::OnMode2() { PostToMainWindow(ID_START_MODE2); }

@@ -1,0 +1,78 @@
+// The document's archives. A loader reads the whole file into its own buffers
+// first and changes the model only when every check has passed, so that a
+// wrong or short file leaves the presets, the records and the delay table as
+// they were.
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "app/RT6600Doc.h"
+#include "platform/core/CArchive.h"
+
+namespace {
+
+// Reads the signature and the bytes that follow it; false when the signature
+// differs (letter case counts) or the file ends before the last byte.
+template <class... Parts>
+bool ReadArchive(CArchive& ar, const char* signature, Parts&... parts)
+{
+    if (!ar.IsLoading())
+        return false;
+    try {
+        CString read;
+        ar >> read;
+        if (read != signature)
+            return false;
+        (ar.ReadExactly(&parts, static_cast<UINT>(sizeof parts)), ...);
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int CRT6600Doc::SerializeAllPresets(CArchive& ar)
+{
+    auto presets = std::make_unique<std::array<DeviceImage, kStoredPresetCount>>();
+    auto live = std::make_unique<DeviceImage>();
+    if (!ReadArchive(ar, g_sigAllPresets, *presets, *live))
+        return 0;
+    g_presetImages = *presets;
+    g_liveImage = *live;
+    m_data->UnpackAll(g_liveImage, -1);
+    return 1;
+}
+
+int CRT6600Doc::SerializePreset(CArchive& ar)
+{
+    auto live = std::make_unique<DeviceImage>();
+    if (!ReadArchive(ar, g_sigPreset, *live))
+        return 0;
+    g_liveImage = *live;
+    // The program-send command tags a preset in the first output's name
+    // item; a loaded preset carries no tag.
+    std::fill(std::begin(g_liveImage.outputs[0].name), std::end(g_liveImage.outputs[0].name), BYTE{0});
+    m_data->UnpackAll(g_liveImage, -1);
+    return 1;
+}
+
+int CRT6600Doc::SerializeModeFile(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        const BYTE position = g_listenPosition;
+        if (position >= kListenPositionCount)
+            return 0;
+        ar << CString(g_sigModeFile) << position;
+        ar.Write(&g_positionDelays.memories[position], sizeof(DelayMemory));
+        return 1;
+    }
+    BYTE position = 0;
+    DelayMemory row{};
+    if (!ReadArchive(ar, g_sigModeFile, position, row) || position >= kListenPositionCount)
+        return 0;
+    g_modeFilePosition = position;
+    g_positionDelays.memories[position] = row;
+    return 1;
+}

@@ -1,0 +1,4 @@
+#include "app/EditorSelection.h"
+
+int g_currentPage = kOutputPage;
+int g_currentChannel = 0;

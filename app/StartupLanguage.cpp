@@ -1,0 +1,11 @@
+#include "app/StartupLanguage.h"
+
+#include "model/SessionFlags.h"
+
+LCID g_systemLcid = 0;
+
+void ChooseStartupLanguage()
+{
+    g_systemLcid = GetSystemDefaultLCID();
+    g_langChinese = g_systemLcid == kChinesePrcLocale ? 1 : 0;
+}
