@@ -181,7 +181,7 @@ TEST_F(DataViewDlgTest, ExportsTheListIntoTheChosenFileThroughTheSpreadsheetDriv
     std::filesystem::remove(target.c_str());
 }
 
-TEST_F(DataViewDlgTest, ExportsOnlyInTheDevicesTwoLayouts)
+TEST_F(DataViewDlgTest, ExportsOnlyInTheDevicesTwoLayoutsAndOnlyAListWithRows)
 {
     Open();
     for (const int mode : {0, 3}) {
@@ -190,6 +190,12 @@ TEST_F(DataViewDlgTest, ExportsOnlyInTheDevicesTwoLayouts)
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REPORT_EXPORT, BN_CLICKED), 0);
         EXPECT_TRUE(script.asked.empty()) << mode;
     }
+    // An empty list exports nothing either.
+    g_deviceMode = 1;
+    dialog.m_list.DeleteAllItems();
+    ModalScript script([](const ModalRequest&) { return ModalAnswer::Button(IDOK); });
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REPORT_EXPORT, BN_CLICKED), 0);
+    EXPECT_TRUE(script.asked.empty());
 }
 
 TEST_F(DataViewDlgTest, TheCloseCommandEndsTheWindowAsOkDoes)
