@@ -69,6 +69,11 @@ bool CListCtrlPrint::ReadColumns()
 
 void CListCtrlPrint::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    if (static_cast<int>(m_columnOffsets.size()) != m_nColumns + 1 || m_nColumns <= 0) {
+        // Not prepared: there are no columns to print.
+        pInfo->SetMaxPage(0);
+        return;
+    }
     MeasureFonts(pDC);
     for (int i = 1; i <= m_nColumns; ++i)
         m_columnOffsets[i] += m_columnOffsets[i - 1];
@@ -77,9 +82,9 @@ void CListCtrlPrint::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 
     PrintColumnHeadings(pDC, rect, true);
     PrintPageHeader(pDC, rect, 0, 0, true);
-    const int pageFooterTop = rect.bottom;
+    const int extraBottom = rect.bottom;
     PrintFooterExtra(pDC, rect, true);
-    const int extraHeight = pageFooterTop - rect.bottom;
+    const int extraHeight = extraBottom - rect.bottom;
     const int footerTop = rect.bottom;
     PrintPageFooter(pDC, rect, true);
     m_nFooterHeight = extraHeight + (footerTop - rect.bottom) + 2;
