@@ -1,6 +1,7 @@
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
+#include "res/OutputPageTemplate.h"
 #include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
+                                            &kDataViewDlgTemplate, &kDataModeDlgTemplate};
 
 }  // namespace
 
