@@ -13,6 +13,7 @@
 #include "link/FirmwareUpdate.h"
 #include "link/LinkSession.h"
 #include "platform/ui/CFormView.h"
+#include "presets/PresetJson.h"
 
 class CDisplayDlg;
 class CLockDataDlg;
@@ -111,6 +112,33 @@ private:
     std::unique_ptr<CLockDataDlg> m_monitor;
     std::array<UINT, 2> m_connectBitmaps{8751, 8740};
     std::unique_ptr<UsbFailureBox> m_usbFailureBox;
+
+    // Preset files (app/ViewPresetFiles.cpp). The commands give 1 when done,
+    // 0 when cancelled or failed; the On... wrappers are what dialogs call.
+public:
+    // The initial names of the file dialogs, the DataFile folder in the base folder.
+    enum PresetFileName { NAME_SAVE_SINGLE, NAME_OPEN_SINGLE, NAME_SAVE_ALL, NAME_OPEN_ALL, NAME_SAVE_MODE, NAME_OPEN_MODE };
+    void BuildFileFilters();
+    const CString& InitialFileName(PresetFileName which) const { return m_fileNames[which]; }
+    void CreateDataFolder();
+    // At most the first 13 bytes (in the files' code page) in the name display.
+    void ShowFileTitle(const CString& title);
+    int SavePresetFile();
+    int OnSavePresetFile() { return SavePresetFile(); }
+    int OpenPresetFile();
+    int OnOpenPresetFile() { return OpenPresetFile(); }
+    // The all-presets file that the next read of all presets is saved into.
+    int ChooseAllPresetsFile();
+    int OnChooseAllPresetsFile() { return ChooseAllPresetsFile(); }
+    int SaveAllPresetsFile();
+    int OpenAllPresetsFile();
+    int OnOpenAllPresetsFile() { return OpenAllPresetsFile(); }
+    CPresetJson& PresetFiles() { return m_presetJson; }
+
+private:
+    CPresetJson m_presetJson;
+    CString m_fileBase;
+    std::array<CString, 6> m_fileNames;
 };
 
 // The one main view, once its initial update has run.

@@ -47,6 +47,8 @@ LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM)
 
 LRESULT CRT6600View::OnAllPresetsReceived(WPARAM, LPARAM)
 {
+    // The presets just read go into the file chosen before the read.
+    SaveAllPresetsFile();
     m_link->GetTransfers().OnAllPresetsReceived();
     return 0;
 }

@@ -8,9 +8,11 @@
 
 #include "link/ExpectedIdentity.h"
 #include "model/DeviceImage.h"
+#include "model/SharedStrings.h"
 #include "platform/ui/MessageBoxes.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -119,6 +121,9 @@ TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
             FillBlocks(d.memory.presets[static_cast<size_t>(p - 1)], 20u + static_cast<unsigned>(p));
     });
     ASSERT_TRUE(ConnectOnline());
+    // The presets read are saved into the file chosen before.
+    const TempFolder folder;
+    g_allPresetsPath = folder.Path("all.jsah");
     ASSERT_EQ(view->ReadAllPresets(), 1);
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
     // A batch blocks the program dialog, and none is open: the view stays usable.
