@@ -43,7 +43,14 @@ void CRT6600View::OnConnect() { m_link->OnConnect(); }
 
 void CRT6600View::ReadPreset(int p) { m_link->GetTransfers().ReadPreset(p); }
 
-int CRT6600View::ReadAllPresets() { return m_link->GetTransfers().ReadAllPresets(); }
+int CRT6600View::ReadAllPresets()
+{
+    // The file the presets go into is chosen before anything is read; without
+    // a link the transfers report the failure themselves.
+    if (IsConnected() && OnChooseAllPresetsFile() != 1)
+        return 0;
+    return m_link->GetTransfers().ReadAllPresets();
+}
 
 void CRT6600View::SendProgram(int p, int fromFile) { m_link->GetTransfers().SendProgram(p, fromFile); }
 

@@ -121,10 +121,14 @@ TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
             FillBlocks(d.memory.presets[static_cast<size_t>(p - 1)], 20u + static_cast<unsigned>(p));
     });
     ASSERT_TRUE(ConnectOnline());
-    // The presets read are saved into the file chosen before.
+    // The presets read are saved into the file chosen first.
     const TempFolder folder;
-    g_allPresetsPath = folder.Path("all.jsah");
+    const ModalAnswerer previous = SetModalAnswerer([&folder](const ModalRequest&) {
+        return ModalAnswer::Paths({folder.Path("all.jsah")});
+    });
     ASSERT_EQ(view->ReadAllPresets(), 1);
+    SetModalAnswerer(previous);
+    EXPECT_EQ(g_allPresetsPath, folder.Path("all.jsah"));
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
     // A batch blocks the program dialog, and none is open: the view stays usable.
     EXPECT_TRUE(view->IsWindowEnabled());
