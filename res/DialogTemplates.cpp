@@ -1,13 +1,14 @@
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
+#include "res/ProgramTemplate.h"
 #include "res/ShellTemplates.h"
 
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kProgramDlgTemplate};
 
 }  // namespace
 
