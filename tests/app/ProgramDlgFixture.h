@@ -23,7 +23,10 @@ class ProgramDlgTest : public MainViewTest {
 protected:
     using Script = std::function<void(CProgramDlg&)>;
 
-    void RunDialog(const Script& script)
+    // The result the dialog ends with when the script leaves it open.
+    static constexpr int kLeftOpen = IDNO;
+
+    INT_PTR RunDialog(const Script& script)
     {
         const ModalAnswerer previous = SetModalAnswerer([this, &script](const ModalRequest& request) {
             if (request.kind == ModalKind::MessageBox) {
@@ -36,12 +39,14 @@ protected:
                     programDlgWhileOpen = g_programDlg;
                     script(*dialog);
                 }
-                return ModalAnswer::Button(IDCANCEL);
+                return ModalAnswer::Button(kLeftOpen);
             }
+            ++fileDialogs;
             return filePath.IsEmpty() ? ModalAnswer::Button(IDCANCEL) : ModalAnswer::Paths({filePath});
         });
-        RunProgramDlg(*view);
+        const INT_PTR result = RunProgramDlg(*view);
         SetModalAnswerer(previous);
+        return result;
     }
 
     static void Click(CProgramDlg& dialog, int id)
@@ -119,5 +124,6 @@ protected:
     std::vector<UINT> boxTypes;
     std::deque<int> boxAnswers;  // answers to the boxes in turn; IDOK when none is left
     CString filePath;            // the answer to file dialogs; empty cancels them
+    int fileDialogs = 0;
     CWnd* programDlgWhileOpen = nullptr;
 };

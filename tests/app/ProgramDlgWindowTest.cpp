@@ -7,6 +7,7 @@
 #include "presets/PresetJson.h"
 #include "res/ProgramDlgIds.h"
 #include "tests/app/ProgramDlgFixture.h"
+#include "tests/link/view/DialogProbe.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -95,6 +96,19 @@ TEST_F(ProgramDlgTest, ListKeysChooseTheRowAboutToBeSelectedWithinTheList)
         // A program chosen later leaves the default radio's text as the last effect choice made it.
         EXPECT_EQ(Text(dialog, IDC_PROGRAM_DEFAULT_SELECTED), CString("Store Selected Effect 7&&Scene 3 to Default"));
     });
+}
+
+TEST_F(ProgramDlgTest, EnterAndEscapeNeitherPressAButtonNorCloseTheDialog)
+{
+    EXPECT_EQ(RunDialog([&](CProgramDlg& dialog) {
+                  CWnd& recall = *dialog.GetDlgItem(IDC_PROGRAM_RECALL_PC);
+                  recall.SetFocus();
+                  PressEnterAndEscape(recall);
+                  EXPECT_TRUE(dialog.IsWindowVisible());
+                  EXPECT_EQ(CWnd::GetFocus(), &dialog);
+              }),
+              kLeftOpen);
+    EXPECT_EQ(fileDialogs, 0);
 }
 
 class ProgramDlgFiles : public ProgramDlgTest {
