@@ -4,6 +4,7 @@
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
 #include "res/ReportDialogTemplates.h"
+#include "res/ProgramTemplate.h"
 #include "res/ShellTemplates.h"
 
 namespace {
@@ -12,7 +13,7 @@ const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTe
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
                                             &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate};
+                                            &kDataModeDlgTemplate, &kProgramDlgTemplate};
 
 }  // namespace
 

@@ -131,6 +131,7 @@ TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
         return ModalAnswer::Paths({folder.Path("all.jsah")});
     });
     ASSERT_EQ(view->ReadAllPresets(), 1);
+    EXPECT_EQ(g_allPresetsPath, folder.Path("all.jsah"));
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
     // A batch blocks the program dialog, and none is open: the view stays usable.
     EXPECT_TRUE(view->IsWindowEnabled());
