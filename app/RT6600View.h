@@ -121,6 +121,8 @@ public:
     CLockDataDlg* Monitor() const { return m_monitor.get(); }
     CSLamp& Lamp(int k) { return m_lamps[static_cast<size_t>(k)]; }
     CGradientProgressCtrl& ProgressBar() { return m_progress; }
+    FirmwareUpdate& Firmware() { return m_firmware; }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // The controls, for the windows that work with the view and for tests.
     StripColumn& Column(int k) { return m_columns[static_cast<size_t>(k)]; }
