@@ -1,4 +1,5 @@
 #include "res/DialogTemplate.h"
+#include "res/HelpTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/ShellTemplates.h"
@@ -7,7 +8,8 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate,
+                                            &kHelpTemplate};
 
 }  // namespace
 
