@@ -1,10 +1,10 @@
 // Which output the strip, the graph and the crossover show, the strip's
 // refresh from the records, and the copy of one output onto another.
 
-#include "app/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
 #include "controls/GraphViewFlags.h"
+#include "editors/EditorSelection.h"
 #include "link/TransportState.h"
 #include "link/view/DisplayDlg.h"
 #include "model/KTV_Data.h"

@@ -3,10 +3,10 @@
 // the other outputs of a link group through the record setters; the strip
 // then shows those outputs' new values.
 
-#include "app/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
 #include "controls/GraphViewFlags.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
 

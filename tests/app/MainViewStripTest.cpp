@@ -3,8 +3,8 @@
 // and the refresh from the records.
 
 #include "app/RT6600Doc.h"
-#include "app/EditorSelection.h"
 #include "controls/GraphViewFlags.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
 #include "tests/app/MainViewFixture.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "app/PresetWindow.h"
 #include "app/RT6600Doc.h"
 #include "app/SharedDrawingObjects.h"
