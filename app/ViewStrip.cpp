@@ -141,6 +141,8 @@ void CRT6600View::RefreshPageBand(int band)
         FollowCrossoverDrag(m_hpfSpin, *output->GetHPF());
     else if (band == 32)
         FollowCrossoverDrag(m_lpfSpin, *output->GetLPF());
+    else
+        m_outputPage.RefreshBand(band);
 }
 
 void CRT6600View::FollowCrossoverDrag(CNumSpin& spin, const CFilter& filter)

@@ -6,8 +6,10 @@
 
 #include <QTimer>
 
+#include "app/RT6600Doc.h"
 #include "link/ExpectedIdentity.h"
 #include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
 #include "platform/ui/MessageBoxes.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
@@ -16,8 +18,29 @@ namespace {
 
 using Bitmaps = std::array<UINT, 2>;
 
+// Distinct blocks whose bands hold values the output page can show, so that a
+// received preset lands on the page without a box.
+void FillShownBlocks(DeviceImage& image, unsigned seed)
+{
+    FillBlocks(image, seed);
+    for (OutputBlock& out : image.outputs)
+        for (BandRecord& band : out.bands) {
+            band.freq = static_cast<WORD>(20 + band.freq % 19981);
+            band.gainCode = static_cast<WORD>(400 + band.gainCode % 401);
+            band.bandwidthIndex = static_cast<WORD>(band.bandwidthIndex % 296);
+        }
+}
+
 class MainViewLink : public MainViewTest {
 protected:
+    // The device starts with the program's own records, which the pages show as they are.
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        view->GetDocument()->GetData()->PackAll();
+        Device([](DeviceSimulator& d) { d.memory.live = g_liveImage; });
+    }
+
     CString NameDisplay() const
     {
         CString text;
@@ -31,7 +54,7 @@ protected:
 TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOnline)
 {
     Device([](DeviceSimulator& d) {
-        FillBlocks(d.memory.live, 3);
+        FillShownBlocks(d.memory.live, 3);
         std::memcpy(d.memory.live.presetName, "Stage left\0\0\0\0\0", 16);
         d.memory.system.settings = {1, 2, 3, 4};
     });
@@ -62,7 +85,7 @@ TEST_F(MainViewLink, AWrongDeviceIsRefusedWithItsMessageAndNothingIsRead)
 {
     Device([](DeviceSimulator& d) {
         std::copy_n("OTHERDSP100", kIdentityLength, d.memory.system.identity.begin());
-        FillBlocks(d.memory.live, 7);
+        FillShownBlocks(d.memory.live, 7);
     });
     const DeviceImage before = g_liveImage;
     ClickConnect();

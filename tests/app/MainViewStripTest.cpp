@@ -242,3 +242,16 @@ TEST_F(MainViewStrip, ADraggedCrossoverHandleMovesItsField)
     view->SendMessage(WM_GRAPH_CHANGED, 32, 3 * 256);
     EXPECT_EQ(Text(5510), CString("8000Hz"));
 }
+
+TEST_F(MainViewStrip, TheOutputPageShowsTheChosenOutputAndFollowsTheRefresh)
+{
+    EXPECT_TRUE(view->OutputPage().IsWindowVisible());
+    EXPECT_EQ(view->OutputPage().CurrentOutput(), data->GetOutput(0));
+    Command(6706);
+    EXPECT_EQ(view->OutputPage().CurrentOutput(), data->GetOutput(3));
+    data->GetOutput(3)->GetBand(4)->SetGainIndex(260);
+    view->RefreshStrip();
+    CString gain;
+    view->OutputPage().GetDlgItemText(5004, gain);
+    EXPECT_EQ(gain, CString("6.0"));
+}
