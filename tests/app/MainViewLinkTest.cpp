@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QEvent>
 #include <QTimer>
 
 #include "app/RT6600Doc.h"
@@ -11,6 +12,7 @@
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowHost.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
 
@@ -49,6 +51,31 @@ protected:
     }
 };
 
+// Whether the transfer box appeared, and whether the view could be used then.
+class BoxAppearance : public QObject {
+public:
+    explicit BoxAppearance(CRT6600View& view) : m_view(view)
+    {
+        view.TransferBox()->Host()->Widget()->installEventFilter(this);
+    }
+    ~BoxAppearance() override { m_view.TransferBox()->Host()->Widget()->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown) {
+            shown = true;
+            viewEnabled = m_view.IsWindowEnabled() != 0;
+        }
+        return false;
+    }
+
+    bool shown = false;
+    bool viewEnabled = true;
+
+private:
+    CRT6600View& m_view;
+};
+
 }  // namespace
 
 TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOnline)
@@ -59,10 +86,13 @@ TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOn
         d.memory.system.settings = {1, 2, 3, 4};
     });
     EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+    // Reading the live data blocks the view; its end gives the view back. The
+    // box is watched as it appears: on a busy machine it may be gone again
+    // before the test looks.
+    BoxAppearance box(*view);
     ClickConnect();
-    // Reading the live data blocks the view; its end gives the view back.
-    ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
-    EXPECT_FALSE(view->IsWindowEnabled());
+    ASSERT_TRUE(PumpUntil([&box] { return box.shown; }));
+    EXPECT_FALSE(box.viewEnabled);
     ASSERT_TRUE(PumpUntil([this] { return g_deviceOnline == 1 && g_transferBusy == 0 && !TransferBoxShown(); }));
     const DeviceImage live = Device([](DeviceSimulator& d) { return d.memory.live; });
     EXPECT_TRUE(SameBlocks(g_liveImage, live));
