@@ -33,11 +33,17 @@ void SetViewLinkTimings(const LinkTimings& timings) { g_viewLinkTimings = timing
 
 IMPLEMENT_DYNCREATE(CRT6600View, CFormView)
 
-CRT6600View::CRT6600View() : CFormView(IDD_MAIN_FORM), m_link(std::make_unique<CLinkSession>(g_viewLinkTimings)) {}
+CRT6600View::CRT6600View()
+    : CFormView(IDD_MAIN_FORM),
+      m_link(std::make_unique<CLinkSession>(g_viewLinkTimings)),
+      m_groupSends(std::make_unique<CLinkGroupSends>(*m_link, [this](int ch) { return IsShownChannel(ch); }))
+{
+}
 
 CRT6600View::~CRT6600View()
 {
     // The worker calls back into the session and posts here: it ends first.
+    m_groupSends.reset();
     m_link.reset();
     if (g_mainView == this)
         g_mainView = nullptr;

@@ -13,6 +13,8 @@
 #include "controls/GradientProgressCtrl.h"
 #include "controls/MsgBox.h"
 #include "controls/SLamp.h"
+#include "editors/LinkGroupSends.h"
+#include "editors/OutputDlg.h"
 #include "link/FirmwareUpdate.h"
 #include "link/LinkSession.h"
 #include "platform/ui/CBitmap.h"
@@ -58,6 +60,8 @@ public:
     void SelectOutputForMode(int k);
     void SelectOutputChannel(int k);
     void RefreshStrip();
+    // The output page shows the current output again.
+    void ReloadOutputPage();
     void ClearChannelLinks();
     void CopyOutputChannel(int from, int to);
     int IsShownChannel(int ch) const;
@@ -136,6 +140,7 @@ public:
     CNumSpin& MasterSpin() { return m_masterSpin; }
     CBitmapSlider& MasterFader() { return m_masterFader; }
     CFStatic& Graph() { return m_graph; }
+    COutputDlg& OutputPage() { return m_outputPage; }
     CFontStatic& PositionCaption() { return m_positionCaption; }
     const CString& FirmwareFolder() const { return m_firmwareFolder; }
 
@@ -183,6 +188,7 @@ private:
     void SetupCommandColumn();
     void SetupTabArea();
     void SetupFonts();
+    void CreatePages();
     // The value both gain handlers arrived at, on the output, its controls and its link group.
     void ApplyGain(int k, int v);
     // A crossover handle was dragged: its spin follows the filter.
@@ -213,6 +219,9 @@ private:
     CString m_firmwareFolder;
     CFStatic m_graph;
     CEnTabCtrl m_tab;
+    // The sends the output page makes for a whole link group.
+    std::unique_ptr<CLinkGroupSends> m_groupSends;
+    COutputDlg m_outputPage;
     CStatic m_nameCaption;
     CXPButton m_connect;
     std::array<StripColumn, 6> m_columns;

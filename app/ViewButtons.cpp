@@ -70,7 +70,10 @@ void CRT6600View::RefreshMode()
         ShowModelNameCaption();
         ApplyMode2Filters();
     }
+    m_outputPage.ApplyLayoutMode(0);
     SelectOutputForMode(m_currentOutput);
+    if (g_deviceMode == 1)
+        ReloadOutputPage();
     m_graph.Redraw(-1);
 }
 

@@ -1,10 +1,10 @@
 // Which output the strip, the graph and the crossover show, the strip's
 // refresh from the records, and the copy of one output onto another.
 
-#include "editors/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
 #include "controls/GraphViewFlags.h"
+#include "editors/EditorSelection.h"
 #include "link/TransportState.h"
 #include "link/view/DisplayDlg.h"
 #include "model/KTV_Data.h"
@@ -47,6 +47,8 @@ void CRT6600View::SelectOutputChannel(int k)
     g_currentChannel = k;
     m_graph.SelectOutput(k);
     m_graph.SetMode(GRAPH_MODE_OUTPUT);
+    ReloadOutputPage();
+    m_outputPage.ShowPage(SW_SHOW);
     RefreshCrossover();
 }
 
@@ -64,11 +66,19 @@ void CRT6600View::RefreshStrip()
         c.micMix.SetCheck(output->GetMicMixOff() ? 0 : 1);
         c.musicMix.SetCheck(output->GetMusicMixOff() ? 0 : 1);
     }
-    if (g_currentPage == kOutputPage)
+    if (g_currentPage == kOutputPage) {
+        ReloadOutputPage();
         Column(g_currentChannel).line.SetCheck(1);
+    }
     ClearChannelLinks();
     RefreshCrossover();
     m_graph.Redraw(-1);
+}
+
+void CRT6600View::ReloadOutputPage()
+{
+    m_outputPage.SetReferences(m_groupSends.get(), m_data, &m_graph);
+    m_outputPage.LoadChannel();
 }
 
 void CRT6600View::ClearChannelLinks()

@@ -1,8 +1,8 @@
 // The crossover controls beside the graph show the current output's filters.
 
-#include "editors/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 
 void CRT6600View::RefreshCrossover()

@@ -1,5 +1,6 @@
 // The main view's keys: Enter and Esc commit a field and trigger nothing, Tab
-// steps from the crossover into the tab area, a click commits a field first.
+// steps from the crossover into the tab area and on into the page, a click
+// commits a field first.
 
 #include "app/RT6600View.h"
 #include "platform/ui/VirtualKeys.h"
@@ -21,9 +22,16 @@ BOOL CRT6600View::PreTranslateMessage(MSG* pMsg)
         SetFocus();
         return FALSE;
     }
-    if (IsKey(pMsg, VK_TAB) && GetFocus() == GetDlgItem(kLowPassSlope)) {
-        m_tab.SetFocus();
-        return FALSE;
+    if (IsKey(pMsg, VK_TAB)) {
+        CWnd* focus = GetFocus();
+        if (focus == &m_tab && m_outputPage.IsWindowVisible()) {
+            m_outputPage.SetFocus();
+            return FALSE;
+        }
+        if (focus == GetDlgItem(kLowPassSlope)) {
+            m_tab.SetFocus();
+            return FALSE;
+        }
     }
     if (pMsg->message == WM_LBUTTONDOWN)
         SetFocus();

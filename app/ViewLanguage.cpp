@@ -69,6 +69,7 @@ void CRT6600View::SetLanguageTexts()
         SetDlgItemText(text.id, chinese ? text.chinese : text.english);
     ReformatGainTexts();
     ShowPositionName(g_listenPosition);
+    m_outputPage.SetLanguageTexts();
     Invalidate();
 }
 

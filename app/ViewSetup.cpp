@@ -83,6 +83,7 @@ void CRT6600View::SetupControls()
     for (CSLamp& lamp : m_lamps)
         lamp.InitLayout();
     SetupTabArea();
+    CreatePages();
     SetupFonts();
     m_currentOutput = 0;
     SelectOutputForMode(0);
@@ -135,6 +136,14 @@ void CRT6600View::SetupTabArea()
     CEnTabCtrl::SetLookFlags(TRUE, kAllTabLooks);
     m_tab.Invalidate();
     m_tab.SetItemSize(CSize(-10, -20));
+}
+
+// The tab control carries no tabs: it frames the editor page.
+void CRT6600View::CreatePages()
+{
+    CRect area;
+    m_tab.GetClientRect(&area);
+    m_outputPage.CreatePage(&m_tab, area);
 }
 
 void CRT6600View::SetupFonts()

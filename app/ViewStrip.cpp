@@ -3,10 +3,10 @@
 // the other outputs of a link group through the record setters; the strip
 // then shows those outputs' new values.
 
-#include "editors/EditorSelection.h"
 #include "app/RT6600View.h"
 #include "app/ViewFields.h"
 #include "controls/GraphViewFlags.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
 
@@ -141,6 +141,8 @@ void CRT6600View::RefreshPageBand(int band)
         FollowCrossoverDrag(m_hpfSpin, *output->GetHPF());
     else if (band == 32)
         FollowCrossoverDrag(m_lpfSpin, *output->GetLPF());
+    else
+        m_outputPage.RefreshBand(band);
 }
 
 void CRT6600View::FollowCrossoverDrag(CNumSpin& spin, const CFilter& filter)

@@ -1,5 +1,6 @@
 #include "editors/OutputBandColumn.h"
 
+#include "controls/NumSpinRange.h"
 #include "editors/OutputPageIds.h"
 
 void OutputBandColumn::Bind(CDataExchange* pDX, int band)
@@ -53,6 +54,6 @@ void OutputBandColumn::MarkLabel(bool highlighted)
 
 void OutputBandColumn::ShowGain(int index)
 {
-    gainSpin.SetPos(index);
+    ShowInRange(gainSpin, index);
     fader.SetValue(index);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/ButtonBitmaps.h"
 #include "controls/FStatic.h"
+#include "controls/NumSpinRange.h"
 #include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
@@ -132,8 +133,8 @@ void COutputDlg::LoadChannel()
     for (int i = 0; i < kPageBands; ++i) {
         CFilter& band = Band(i);
         OutputBandColumn& column = Column(i);
-        column.freqSpin.SetPos(band.GetFreq());
-        column.widthSpin.SetPos(band.GetBandwidthIndex());
+        ShowInRange(column.freqSpin, band.GetFreq());
+        ShowInRange(column.widthSpin, band.GetBandwidthIndex());
         column.ShowGain(band.GetGainIndex());
         band.SetNotifyWnd(&column.fader);
         ShowBandBypass(band.IsBypassed(), i);

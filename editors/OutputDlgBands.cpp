@@ -2,6 +2,7 @@
 // band's filter, repeats the setter on the link group, redraws the graph and
 // marks the band.
 
+#include "controls/NumSpinRange.h"
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
 #include "editors/EditorSelection.h"
@@ -112,8 +113,8 @@ void COutputDlg::RefreshBand(int band)
     const int width = filter.GetBandwidthIndex();
     const int gainIndex = filter.GetGainIndex();
     OutputBandColumn& column = Column(band);
-    column.freqSpin.SetPos(freq);
-    column.widthSpin.SetPos(width);
+    ShowInRange(column.freqSpin, freq);
+    ShowInRange(column.widthSpin, width);
     column.ShowGain(gainIndex);
     ShowBandBypass(filter.IsBypassed(), band);
     CopyToLinkGroup(band, [&](CFilter& linked) {

@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "app/RT6600Doc.h"
-#include "app/ViewState.h"
 #include "controls/GraphViewFlags.h"
 #include "link/LinkMessages.h"
 #include "model/DeviceImage.h"

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QEvent>
 #include <QTimer>
 
+#include "app/RT6600Doc.h"
 #include "link/ExpectedIdentity.h"
 #include "model/DeviceImage.h"
 #include "model/SharedStrings.h"
+#include "model/KTV_Data.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowHost.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
 #include "tests/support/TempFolder.h"
@@ -18,8 +22,29 @@ namespace {
 
 using Bitmaps = std::array<UINT, 2>;
 
+// Distinct blocks whose bands hold values the output page can show, so that a
+// received preset lands on the page without a box.
+void FillShownBlocks(DeviceImage& image, unsigned seed)
+{
+    FillBlocks(image, seed);
+    for (OutputBlock& out : image.outputs)
+        for (BandRecord& band : out.bands) {
+            band.freq = static_cast<WORD>(20 + band.freq % 19981);
+            band.gainCode = static_cast<WORD>(400 + band.gainCode % 401);
+            band.bandwidthIndex = static_cast<WORD>(band.bandwidthIndex % 296);
+        }
+}
+
 class MainViewLink : public MainViewTest {
 protected:
+    // The device starts with the program's own records, which the pages show as they are.
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        view->GetDocument()->GetData()->PackAll();
+        Device([](DeviceSimulator& d) { d.memory.live = g_liveImage; });
+    }
+
     CString NameDisplay() const
     {
         CString text;
@@ -28,20 +53,48 @@ protected:
     }
 };
 
+// Whether the transfer box appeared, and whether the view could be used then.
+class BoxAppearance : public QObject {
+public:
+    explicit BoxAppearance(CRT6600View& view) : m_view(view)
+    {
+        view.TransferBox()->Host()->Widget()->installEventFilter(this);
+    }
+    ~BoxAppearance() override { m_view.TransferBox()->Host()->Widget()->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown) {
+            shown = true;
+            viewEnabled = m_view.IsWindowEnabled() != 0;
+        }
+        return false;
+    }
+
+    bool shown = false;
+    bool viewEnabled = true;
+
+private:
+    CRT6600View& m_view;
+};
+
 }  // namespace
 
 TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOnline)
 {
     Device([](DeviceSimulator& d) {
-        FillBlocks(d.memory.live, 3);
+        FillShownBlocks(d.memory.live, 3);
         std::memcpy(d.memory.live.presetName, "Stage left\0\0\0\0\0", 16);
         d.memory.system.settings = {1, 2, 3, 4};
     });
     EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+    // Reading the live data blocks the view; its end gives the view back. The
+    // box is watched as it appears: on a busy machine it may be gone again
+    // before the test looks.
+    BoxAppearance box(*view);
     ClickConnect();
-    // Reading the live data blocks the view; its end gives the view back.
-    ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
-    EXPECT_FALSE(view->IsWindowEnabled());
+    ASSERT_TRUE(PumpUntil([&box] { return box.shown; }));
+    EXPECT_FALSE(box.viewEnabled);
     ASSERT_TRUE(PumpUntil([this] { return g_deviceOnline == 1 && g_transferBusy == 0 && !TransferBoxShown(); }));
     const DeviceImage live = Device([](DeviceSimulator& d) { return d.memory.live; });
     EXPECT_TRUE(SameBlocks(g_liveImage, live));
@@ -64,7 +117,7 @@ TEST_F(MainViewLink, AWrongDeviceIsRefusedWithItsMessageAndNothingIsRead)
 {
     Device([](DeviceSimulator& d) {
         std::copy_n("OTHERDSP100", kIdentityLength, d.memory.system.identity.begin());
-        FillBlocks(d.memory.live, 7);
+        FillShownBlocks(d.memory.live, 7);
     });
     const DeviceImage before = g_liveImage;
     ClickConnect();

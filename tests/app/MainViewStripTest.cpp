@@ -3,8 +3,8 @@
 // and the refresh from the records.
 
 #include "app/RT6600Doc.h"
-#include "editors/EditorSelection.h"
 #include "controls/GraphViewFlags.h"
+#include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
 #include "tests/app/MainViewFixture.h"
@@ -241,4 +241,17 @@ TEST_F(MainViewStrip, ADraggedCrossoverHandleMovesItsField)
     data->GetOutput(0)->GetLPF()->SetFreq(8000, 1);
     view->SendMessage(WM_GRAPH_CHANGED, 32, 3 * 256);
     EXPECT_EQ(Text(5510), CString("8000Hz"));
+}
+
+TEST_F(MainViewStrip, TheOutputPageShowsTheChosenOutputAndFollowsTheRefresh)
+{
+    EXPECT_TRUE(view->OutputPage().IsWindowVisible());
+    EXPECT_EQ(view->OutputPage().CurrentOutput(), data->GetOutput(0));
+    Command(6706);
+    EXPECT_EQ(view->OutputPage().CurrentOutput(), data->GetOutput(3));
+    data->GetOutput(3)->GetBand(4)->SetGainIndex(260);
+    view->RefreshStrip();
+    CString gain;
+    view->OutputPage().GetDlgItemText(5004, gain);
+    EXPECT_EQ(gain, CString("6.0"));
 }
