@@ -2,6 +2,7 @@
 
 #include "app/RT6600Doc.h"
 #include "app/ViewState.h"
+#include "cloud/LoadingAndUpDownDlg.h"
 #include "link/FirmwareSettings.h"
 #include "link/view/DisplayDlg.h"
 #include "link/view/LockDataDlg.h"
@@ -121,6 +122,7 @@ void CRT6600View::OnInitialUpdate()
     BindDocumentData();
     CreateDataFolder();
     m_currentFolder = CurrentDirectory();
+    BuildFileFilters();
     m_modelName.SetText(g_modelName);
     m_firmwareFolder = m_currentFolder + "/DataFile/*.bin";
     m_graph.SetNotifyWnd(this);

@@ -25,6 +25,7 @@
 #include "presets/PresetJson.h"
 
 class CDisplayDlg;
+class CLoadingAndUpDownDlg;
 class CLockDataDlg;
 class CRT6600Doc;
 class UsbFailureBox;
@@ -79,6 +80,9 @@ public:
     void SetLanguageTexts();
     afx_msg void OnLanguageToggle();
     afx_msg void OnAbout();
+    // Program: the program groups dialog; Report: the cloud window (ViewCommands.cpp).
+    afx_msg void OnProgram();
+    afx_msg void OnReport();
     // The firmware update window on its own.
     void OpenUpgradeDlg();
     void PrepareCommand(int) {}
@@ -217,6 +221,8 @@ private:
     CFont m_captionFont;
     CString m_currentFolder;
     CString m_firmwareFolder;
+    // The cloud window, kept for the whole run as the login it holds is.
+    std::unique_ptr<CLoadingAndUpDownDlg> m_cloudDlg;
     CFStatic m_graph;
     CEnTabCtrl m_tab;
     // The sends the output page makes for a whole link group.

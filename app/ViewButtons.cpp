@@ -65,6 +65,7 @@ void CRT6600View::RefreshMode()
 {
     if (g_deviceMode == 1) {
         ShowModelNameCaption();
+        BuildFileFilters();
         ApplyMode1Filters();
     } else if (g_deviceMode == 2) {
         ShowModelNameCaption();

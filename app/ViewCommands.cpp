@@ -1,0 +1,14 @@
+// The command buttons that open windows of their own: Program and the cloud upload.
+
+#include "app/RT6600View.h"
+#include "cloud/LoadingAndUpDownDlg.h"
+#include "presets/view/ProgramDlgRun.h"
+
+void CRT6600View::OnProgram() { RunProgramDlg(*this); }
+
+void CRT6600View::OnReport()
+{
+    if (!m_cloudDlg)
+        m_cloudDlg = std::make_unique<CLoadingAndUpDownDlg>(m_firmwareFolder);
+    m_cloudDlg->RunModal(this);
+}
