@@ -41,6 +41,14 @@ BEGIN_MESSAGE_MAP(CRT6600View, CFormView)
     ON_MESSAGE(WM_LINK_TRANSFER_BOX, OnTransferBox)
     ON_MESSAGE(WM_LINK_STATUS_TEXT, OnStatusText)
     ON_MESSAGE(WM_LINK_LEVELS, OnLevelLamps)
+    // Delays and listening positions.
+    ON_MESSAGE(WM_XPBUTTON_REPEAT, OnRepeatButton)
+    ON_COMMAND_RANGE(2066, 2069, OnPositionButton)
+    ON_BN_CLICKED(2064, ShowPositionDelays)
+    ON_BN_CLICKED(2070, OnOpenModeFile)
+    ON_BN_CLICKED(2071, OnSaveModeFile)
+    ON_BN_CLICKED(2246, OnEditDelay)
+    ON_MESSAGE(WM_LINK_POSITION_DELAYS, OnPositionDelays)
 END_MESSAGE_MAP()
 
 CRT6600View::CRT6600View() : CFormView(IDD_MAIN_FORM), m_link(std::make_unique<CLinkSession>(g_viewLinkTimings)) {}
@@ -68,6 +76,7 @@ void CRT6600View::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, 1873, m_modelName);
     for (int k = 0; k < 6; ++k)
         DDX_Control(pDX, 1404 + k, m_lamps[static_cast<size_t>(k)]);
+    DelayDataExchange(pDX);
 }
 
 void CRT6600View::OnInitialUpdate()
@@ -77,6 +86,8 @@ void CRT6600View::OnInitialUpdate()
     g_mainView = this;
     BindDocumentData();
     SetupControls();
+    SetDelayLanguageTexts();
+    SelectPosition(0, FALSE);
     StartLink();
 }
 
@@ -89,6 +100,7 @@ void CRT6600View::SetupControls()
     m_modelName.SetStyleFlags(FS_NORMAL);
     for (CSLamp& lamp : m_lamps)
         lamp.InitLayout();
+    SetupDelayControls();
     m_transferBox = std::make_unique<CDisplayDlg>(this);
     m_transferBox->Create(IDD_TRANSFER_BOX, this);
     g_transferBox = m_transferBox.get();

@@ -10,6 +10,7 @@
 #include "controls/GradientProgressCtrl.h"
 #include "controls/MsgBox.h"
 #include "controls/SLamp.h"
+#include "controls/XPButton.h"
 #include "link/FirmwareUpdate.h"
 #include "link/LinkSession.h"
 #include "platform/ui/CFormView.h"
@@ -111,6 +112,57 @@ private:
     std::unique_ptr<CLockDataDlg> m_monitor;
     std::array<UINT, 2> m_connectBitmaps{8751, 8740};
     std::unique_ptr<UsbFailureBox> m_usbFailureBox;
+
+    // Delays and listening positions (ViewDelays.cpp, ModeFiles.cpp).
+public:
+    // A delay in samples in the unit g_delayUnit; empty for an unknown unit.
+    static CString FormatDelay(int samples);
+    static CString FormatDelayMs(int samples);
+    static CString FormatDelayInch(int samples);
+    static CString FormatDelayCm(int samples);
+    void DelayDataExchange(CDataExchange* pDX);
+    void SetupDelayControls();
+    // The delay controls' texts and looks in the current language.
+    void SetDelayLanguageTexts();
+    // The read-outs from the current listening position's row.
+    void ShowPositionDelays();
+    // The read-outs from the six outputs' delays.
+    void ShowOutputDelays();
+    void SetOutputDelay(int samples, int channel);
+    void StepDelayUp(int channel);
+    void StepDelayDown(int channel);
+    void SelectPosition(int position, int notify);
+    void ApplyPositionDelays(int position);
+    void ShowPositionName(int position);
+    // 1 when a mode file was read and applied, or written.
+    int OpenModeFile();
+    int SaveModeFile();
+    void OnOpenModeFile() { OpenModeFile(); }
+    void OnSaveModeFile() { SaveModeFile(); }
+    CFontStatic& DelayReadout(int channel) { return m_delayReadouts[static_cast<size_t>(channel)]; }
+    CXPButton& DelayStepButton(int channel, bool up);
+    CXPButton& PositionButton(int position) { return m_positionButtons[static_cast<size_t>(position)]; }
+    CFontStatic& PositionCaption() { return m_positionCaption; }
+
+protected:
+    afx_msg LRESULT OnRepeatButton(WPARAM wParam, LPARAM);
+    afx_msg void OnPositionButton(UINT id);
+    afx_msg void OnEditDelay();
+    afx_msg LRESULT OnPositionDelays(WPARAM wParam, LPARAM lParam);
+
+private:
+    void StepDelay(int channel, bool up);
+    void ShowDelayText(int channel, int samples);
+
+    std::array<CFontStatic, 6> m_delayReadouts;
+    std::array<CXPButton, 6> m_delayUpButtons;
+    std::array<CXPButton, 6> m_delayDownButtons;
+    std::array<CXPButton, 4> m_positionButtons;
+    CXPButton m_delayUnitButton;
+    CXPButton m_openModeButton;
+    CXPButton m_saveModeButton;
+    CXPButton m_delayManagerButton;
+    CFontStatic m_positionCaption;
 };
 
 // The one main view, once its initial update has run.

@@ -1,3 +1,4 @@
+#include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
@@ -7,7 +8,7 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kDelayManagerTemplate};
 
 }  // namespace
 
