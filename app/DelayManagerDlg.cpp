@@ -17,6 +17,8 @@ namespace {
 constexpr int kChannels = kOutputCount;
 // The pairs and the front group reach channels 0..3 only.
 constexpr int kFrontChannels = 4;
+// The channel names stand on the dark backdrop.
+constexpr COLORREF kLabelColor = RGB(220, 225, 232);
 
 constexpr NumEditType kUnitTypes[DELAY_UNIT_COUNT] = {NET_DELAY_MS, NET_DELAY_INCH, NET_DELAY_CM};
 
@@ -70,6 +72,7 @@ void CDelayDlg::DoDataExchange(CDataExchange* pDX)
     for (int k = 0; k < kChannels; ++k) {
         DDX_Control(pDX, IDC_DELAY_EDIT + k, Edit(k));
         DDX_Control(pDX, IDC_DELAY_SPIN + k, Spin(k));
+        DDX_Control(pDX, IDC_DELAY_LABEL + k, m_labels[static_cast<size_t>(k)]);
     }
     DDX_Control(pDX, IDC_DELAY_UNIT, m_unitButton);
     DDX_Control(pDX, IDC_DELAY_OPEN, m_openButton);
@@ -108,6 +111,7 @@ void CDelayDlg::SetupControls()
         Edit(k).SetType(UnitEditType(), "");
         Spin(k).SetRange32(0, kMaxDelaySamples);
         Edit(k).SetValue(0);
+        m_labels[static_cast<size_t>(k)].SetTextColor(kLabelColor);
     }
     for (CXPButton& button : m_positionButtons) {
         button.SetBitmaps(379, 379, 379, 381, 380, 380);

@@ -10,6 +10,7 @@
 #include "controls/BitButton.h"
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
+#include "controls/TransparentStatic.h"
 #include "controls/XPButton.h"
 #include "link/view/LinkDialog.h"
 #include "platform/ui/CBitmap.h"
@@ -62,6 +63,7 @@ private:
     CKTV_Data* m_data = nullptr;
     std::array<CNumEdit, 6> m_edits;
     std::array<CNumSpin, 6> m_spins;
+    std::array<CTransparentStatic, 6> m_labels;
     CXPButton m_unitButton;
     CXPButton m_openButton;
     CXPButton m_saveButton;

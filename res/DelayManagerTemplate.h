@@ -4,6 +4,8 @@
 #include "res/DialogTemplate.h"
 
 constexpr UINT IDD_DELAY_MANAGER = 361;
+// The channel names beside the edits (the window's own addition to the layout).
+constexpr int IDC_DELAY_LABEL = 9100;  // + channel 0..5
 constexpr int IDC_DELAY_EDIT = 9110;  // + channel 0..5
 constexpr int IDC_DELAY_SPIN = 9120;  // + channel 0..5
 constexpr int IDC_DELAY_UNIT = 2260;

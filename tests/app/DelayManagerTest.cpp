@@ -204,4 +204,19 @@ TEST_F(DelayManager, AModeFileOpenedHereReloadsTheSpins)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(DelayManager, APositionAppliesItsRowToTheOutputsAndTheSelectedOneNothing)
+{
+    SetOutputDelays({7, 7, 7, 7, 7, 7});
+    Run([&](CDelayDlg& d) {
+        d.SelectPosition(0);
+        EXPECT_EQ(OutputDelays(), (Delays{7, 7, 7, 7, 7, 7}));
+        ClickIn(d, IDC_DELAY_POSITION + 2);
+        EXPECT_EQ(OutputDelays(), Row(2));
+        EXPECT_EQ(Spins(d), Row(2));
+        EXPECT_EQ(Readouts(), TextsOf(Row(2)));
+        // The main view's choice stays.
+        EXPECT_EQ(g_listenPosition, 0);
+    });
+}
+
 }  // namespace
