@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ChildFrame.h"
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "app/MainFrame.h"
 #include "app/PresetWindow.h"
 #include "app/RT6600Doc.h"

@@ -2,13 +2,15 @@
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
+#include "res/OutputPageTemplate.h"
 #include "res/ShellTemplates.h"
 
 namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kDelayManagerTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
+                                            &kDelayManagerTemplate};
 
 }  // namespace
 

@@ -48,6 +48,7 @@ constexpr SkinBitmap Thumb(UINT id, Size size, SkinLook look, bool lit)
 std::span<const SkinBitmap> MainViewSkins();
 std::span<const SkinBitmap> PageSkins();
 std::span<const SkinBitmap> StartScreenSkins();
+std::span<const SkinBitmap> OutputPageSkins();
 std::span<const SkinBitmap> DelayManagerSkins();
 
 }  // namespace skin

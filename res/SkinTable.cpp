@@ -11,7 +11,8 @@ namespace {
 std::vector<SkinBitmap> JoinGroups()
 {
     std::vector<SkinBitmap> rows;
-    for (const auto group : {skin::MainViewSkins(), skin::PageSkins(), skin::StartScreenSkins(), skin::DelayManagerSkins()})
+    for (const auto group : {skin::MainViewSkins(), skin::PageSkins(), skin::StartScreenSkins(),
+                             skin::OutputPageSkins(), skin::DelayManagerSkins()})
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
 }

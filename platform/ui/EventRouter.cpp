@@ -20,6 +20,7 @@
 #include "platform/ui/DispatchContext.h"
 #include "platform/ui/KeyboardInput.h"
 #include "platform/ui/SurfacePaint.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Wnd.h"
 
@@ -288,6 +289,7 @@ bool RouteShowHide(WindowHost& host, QEvent* event)
 {
     const bool result = host.BaseEvent(event);
     if (event->type() == QEvent::Show) {
+        ApplyOuterSizeOnShow(host);
         const QRegion all(host.Widget()->rect());
         host.surface.fromParent += all;
         InvalidateWindowRegion(host, all, true);

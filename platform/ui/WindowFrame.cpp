@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Wnd.h"
@@ -69,4 +70,17 @@ void SetOuterGeometry(WindowHost& host, int x, int y, int width, int height, boo
         widget->setFixedSize(client);
     else
         widget->resize(client);
+    if (host.IsChildWindow() || widget->isVisible())
+        host.outerSizeOnShow.reset();
+    else
+        host.outerSizeOnShow = QSize(width, height);
+}
+
+void ApplyOuterSizeOnShow(WindowHost& host)
+{
+    const std::optional<QSize> size = std::exchange(host.outerSizeOnShow, std::nullopt);
+    if (!size)
+        return;
+    const QPoint corner = host.Widget()->frameGeometry().topLeft();
+    SetOuterGeometry(host, corner.x(), corner.y(), size->width(), size->height(), false, true);
 }

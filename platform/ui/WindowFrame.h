@@ -16,3 +16,5 @@ HWND TopLevelOf(HWND hwnd);
 // The outer rectangle of a top-level window, and setting it.
 QRect OuterGeometry(const WindowHost& host);
 void SetOuterGeometry(WindowHost& host, int x, int y, int width, int height, bool move, bool resize);
+// Applies an outer size asked for while the frame was still unknown.
+void ApplyOuterSizeOnShow(WindowHost& host);

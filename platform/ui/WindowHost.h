@@ -85,6 +85,9 @@ public:
     bool maximized = false;  // a child shown maximised fills its parent
     // A top-level window given the focus while hidden passes it on when shown.
     HWND focusOnShow = nullptr;
+    // The outer size asked for before the frame was known (a top-level window
+    // not shown yet has no frame margins): applied again when it is shown.
+    std::optional<QSize> outerSizeOnShow;
     QFont font;
     // The font set with WM_SETFONT (kept alive while the window uses it); null: the system font.
     std::shared_ptr<FontData> fontHandle;

@@ -69,8 +69,13 @@ protected:
 
     void TearDown() override
     {
-        if (app.m_pMainWnd)
+        // Closing the main frame asks the loop to quit; the program's own loop
+        // takes that request, so the next test's modal loops are not ended by it.
+        if (app.m_pMainWnd) {
             app.m_pMainWnd->SendMessage(WM_CLOSE);
+            if (!app.m_pMainWnd)
+                RunMessageLoop();
+        }
         PumpFor(20);
         SetModalAnswerer(m_previousAnswerer);
         InstallHidTransport(nullptr);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 #include "app/PresetWindow.h"
 #include "app/RT6600Doc.h"
 #include "app/SharedDrawingObjects.h"
@@ -115,7 +115,7 @@ TEST_F(StartWithAFileName, OpensOneUnnamedDocumentInAMaximisedChildOfTheFixedMai
     EXPECT_EQ(CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), CRect(0, 0, 1260, 725));
     CRect outer;
     frame->GetWindowRect(&outer);
-    EXPECT_EQ(outer.TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(outer, CRect(0, 0, 1260, 725));
     EXPECT_EQ(frame->GetStyle() & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
     EXPECT_EQ(frame->GetMenu(), nullptr);
 

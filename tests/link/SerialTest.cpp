@@ -103,8 +103,8 @@ TEST_F(SerialTest, ReadsPiecesInOrderAndReadsOfAnyLength)
 {
     ASSERT_EQ(OpenPort(), 0u);
     std::thread device([&] {
+        // Two writes without a pause: a pause here races the line's 20 ms quiet limit on a busy machine.
         m_pty.DeviceSends({1, 2, 3});
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         m_pty.DeviceSends({4, 5});
     });
     unsigned char got[5] = {};

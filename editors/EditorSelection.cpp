@@ -1,4 +1,4 @@
-#include "app/EditorSelection.h"
+#include "editors/EditorSelection.h"
 
 int g_currentPage = kOutputPage;
 int g_currentChannel = 0;

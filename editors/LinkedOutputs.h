@@ -1,0 +1,28 @@
+#pragma once
+// The members of an output's link group, as the editor pages copy values.
+
+#include "model/BlockLayouts.h"
+#include "model/KTV_OutData.h"
+#include "model/LinkGroups.h"
+
+// Every output of the channel's group, the channel itself included, in
+// ascending order.
+template <class Apply>
+void ForEachGroupMember(int channel, Apply apply)
+{
+    for (int j = 0; j < kOutputCount; ++j) {
+        CKTV_OutData* output = g_outputRecords[static_cast<size_t>(j)];
+        if (output && g_linkGroup[static_cast<size_t>(j)] == g_linkGroup[static_cast<size_t>(channel)])
+            apply(j, *output);
+    }
+}
+
+// The other members only: what a page copies an edit to.
+template <class Apply>
+void ForEachLinkedOutput(int channel, Apply apply)
+{
+    ForEachGroupMember(channel, [&](int j, CKTV_OutData& output) {
+        if (j != channel)
+            apply(output);
+    });
+}
