@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-int g_delayUnit = DELAY_UNIT_MS;
 int g_delayLinkMode = DELAY_LINK_NONE;
 int g_delayPairLink = 0;
 int g_delayFrontLink = 0;

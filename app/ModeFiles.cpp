@@ -12,7 +12,6 @@
 #include "model/SessionFlags.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
-#include "platform/core/Folders.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -21,19 +20,9 @@ namespace {
 constexpr const char* kModeFileExtension = ".dat_d";
 constexpr DWORD kModeFileFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 
-// The dialogs start in the DataFile folder under the current directory.
-CString ModeFileStartName()
-{
-    char folder[260] = {};
-    const DWORD length = GetCurrentDirectory(sizeof folder, folder);
-    const CString base = length > 0 && length < sizeof folder ? CString(folder) : CString(".");
-    return base + "/DataFile/*" + kModeFileExtension;
-}
-
 // The chosen path, or nothing when the user cancelled.
-std::optional<CString> ChooseModeFile(BOOL open, const char* filter)
+std::optional<CString> ChooseModeFile(BOOL open, const char* filter, const CString& start)
 {
-    const CString start = ModeFileStartName();
     CFileDialog dialog(open, nullptr, start.c_str(), kModeFileFlags, filter);
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
@@ -48,7 +37,7 @@ void ShowSaveError() { AfxMessageBox(g_langChineseCopy ? "保存模式文件错�
 
 int CRT6600View::OpenModeFile()
 {
-    const auto path = ChooseModeFile(TRUE, "*.dat_d||");
+    const auto path = ChooseModeFile(TRUE, "*.dat_d||", InitialFileName(NAME_OPEN_MODE));
     if (!path)
         return 0;
     CFile file;
@@ -75,7 +64,7 @@ int CRT6600View::SaveModeFile()
     DelayMemory& row = g_positionDelays.memories[std::min<int>(g_listenPosition, kListenPositionCount - 1)];
     for (int k = 0; k < kOutputCount; ++k)
         row.delays[k] = static_cast<WORD>(m_data->GetOutput(k)->GetDelay());
-    auto path = ChooseModeFile(FALSE, ".dat_d||");
+    auto path = ChooseModeFile(FALSE, ".dat_d||", InitialFileName(NAME_SAVE_MODE));
     if (!path)
         return 0;
     if (path->Find(kModeFileExtension) < 0)

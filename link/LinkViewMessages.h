@@ -10,8 +10,7 @@ constexpr UINT WM_LINK_STATUS_TEXT = WM_USER + 170;
 // wParam: 1 connected, 0 not; the Connect button shows it.
 constexpr UINT WM_LINK_CONNECT_STATE = WM_USER + 171;
 // The link was closed: the send timer stops, the transfer bars go to 0, the
-// device name display and the status text empty, the level lamps go to 0 and
-// the transfer box hides.
+// device name display empties, the level lamps go to 0 and the transfer box hides.
 constexpr UINT WM_LINK_CLOSED = WM_USER + 172;
 // wParam: the upper bound of the transfer bars, whose position goes to 0.
 constexpr UINT WM_LINK_TRANSFER_RANGE = WM_USER + 173;

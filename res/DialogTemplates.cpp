@@ -1,3 +1,4 @@
+#include "res/CloudTemplates.h"
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
@@ -10,7 +11,7 @@ namespace {
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
-                                            &kDelayManagerTemplate};
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate, &kDelayManagerTemplate};
 
 }  // namespace
 

@@ -3,5 +3,4 @@
 CDisplayDlg* g_transferBox = nullptr;
 CLockDataDlg* g_monitorDlg = nullptr;
 CWnd* g_programDlg = nullptr;
-CWnd* g_firmwareStatusLine = nullptr;
 CGradientProgressCtrl* g_mainProgressBar = nullptr;

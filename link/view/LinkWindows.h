@@ -12,7 +12,5 @@ extern CDisplayDlg* g_transferBox;
 extern CLockDataDlg* g_monitorDlg;
 // The program dialog while it is open, else null: a batch started from it blocks it.
 extern CWnd* g_programDlg;
-// The status line of the firmware update dialog while it is open, else null.
-extern CWnd* g_firmwareStatusLine;
 // The main view's transfer bar.
 extern CGradientProgressCtrl* g_mainProgressBar;

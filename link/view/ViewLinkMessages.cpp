@@ -3,8 +3,10 @@
 
 #include "app/RT6600View.h"
 #include "link/FirmwareDone.h"
+#include "link/LinkMessages.h"
 #include "link/LinkViewMessages.h"
 #include "link/view/DisplayDlg.h"
+#include "link/view/FirmwareDisplays.h"
 #include "link/view/LinkWindows.h"
 #include "model/DeviceImage.h"
 
@@ -41,12 +43,16 @@ LRESULT CRT6600View::OnReopenHid(WPARAM, LPARAM)
 LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM)
 {
     m_link->GetTransfers().OnPresetReceived(static_cast<int>(wParam));
+    RefreshStrip();
+    ShowOutputDelays();
     ShowDeviceName();
     return 0;
 }
 
 LRESULT CRT6600View::OnAllPresetsReceived(WPARAM, LPARAM)
 {
+    // The presets just read go into the file chosen before the read.
+    SaveAllPresetsFile();
     m_link->GetTransfers().OnAllPresetsReceived();
     return 0;
 }
@@ -79,9 +85,9 @@ LRESULT CRT6600View::OnLinkClosed(WPARAM, LPARAM)
 {
     KillTimer(1);
     m_progress.SetPos(0);
+    // The firmware dialog's status line keeps its last text: an update
+    // closes the link when it ends, and the user reads how it ended there.
     SetDlgItemText(1002, "");
-    if (g_firmwareStatusLine)
-        g_firmwareStatusLine->SetWindowText("");
     for (CSLamp& lamp : m_lamps)
         lamp.SetLevel(0);
     if (m_transferBox)
@@ -111,10 +117,20 @@ LRESULT CRT6600View::OnTransferBox(WPARAM wParam, LPARAM)
 
 LRESULT CRT6600View::OnStatusText(WPARAM wParam, LPARAM)
 {
-    const char* text = LinkStatusTextOf(static_cast<int>(wParam));
-    if (g_firmwareStatusLine)
-        g_firmwareStatusLine->SetWindowText(text ? text : "");
+    ShowFirmwareStatus(LinkStatusTextOf(static_cast<int>(wParam)));
     return 0;
+}
+
+BOOL CRT6600View::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // The steps of the firmware dialog's bar, ahead of the view's message map.
+    if (message == WM_LINK_FIRMWARE_PROGRESS) {
+        ShowFirmwareProgress(static_cast<int>(lParam));
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
+    return CFormView::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 LRESULT CRT6600View::OnLevelLamps(WPARAM, LPARAM)

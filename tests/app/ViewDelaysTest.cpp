@@ -176,4 +176,15 @@ TEST_F(ViewDelays, OnlineAChoiceAndEachStepSendTheTableAndTheSameChoiceSendsNoth
     EXPECT_EQ(g_positionDelaysPending, 0);
 }
 
+TEST_F(ViewDelays, AReceivedPresetShowsTheOutputsDelays)
+{
+    Device([](DeviceSimulator& d) {
+        for (int k = 0; k < kOutputCount; ++k)
+            d.memory.live.outputs[k].basic.delay = static_cast<std::uint16_t>(100 + 96 * k);
+    });
+    ASSERT_TRUE(ConnectOnline());
+    EXPECT_EQ(OutputDelays(), (std::array<int, 6>{100, 196, 292, 388, 484, 580}));
+    EXPECT_EQ(Readouts(), TextsOf(OutputDelays()));
+}
+
 }  // namespace

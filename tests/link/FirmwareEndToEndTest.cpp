@@ -32,6 +32,14 @@ protected:
         LinkTest::TearDown();
     }
 
+    // A fresh device whose loader follows what it receives.
+    void NewDevice()
+    {
+        device = DeviceSimulator();
+        loader = FirmwareLoader();
+        device.SetFrameObserver([this](const ReceivedRequest& frame) { loader.Take(frame); });
+    }
+
     void Start(const std::vector<BYTE>& file)
     {
         std::optional<FirmwareImages> images = ParseFirmwareFile(file);
@@ -56,7 +64,6 @@ protected:
                 continue;
             }
             const int answered = ExchangeOverHid(command, device);
-            loader.Follow(device);
             if (g_firmwareDone || !answered)
                 return;
         }
@@ -89,24 +96,12 @@ protected:
 
 TEST_F(FirmwareAgainstLoader, EveryFileFormArrivesWholeAndEndsOnce)
 {
-    const std::vector<BYTE> dsp = ImageBytes(kDspImageSize, 1);
-    const std::vector<BYTE> mcu = ImageBytes(4 + 1000, 9);
-    ASSERT_NE(mcu.back(), 0xFF);  // the loader cannot tell a trailing 0xFF from fill
-    const struct {
-        const char* name;
-        std::vector<BYTE> file;
-        std::vector<BYTE> dsp;
-        std::vector<BYTE> mcu;
-    } cases[] = {
-        {"both images", LongFile(dsp, Tagged("WMCU", mcu)), dsp, mcu},
-        {"DSP only", LongFile(dsp), dsp, {}},
-        {"MCU only", Tagged("WMCU", mcu), {}, mcu},
-    };
-    for (const auto& c : cases) {
+    const std::vector<FirmwareFileForm> cases = FileForms(4 + 1000, 1);
+    ASSERT_NE(cases[0].mcu.back(), 0xFF);  // the loader cannot tell a trailing 0xFF from fill
+    for (const FirmwareFileForm& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        device = DeviceSimulator();
-        loader = FirmwareLoader();
+        NewDevice();
         Start(c.file);
         Run();
         EXPECT_EQ(loader.Dsp(), c.dsp);
@@ -143,8 +138,7 @@ TEST_F(FirmwareAgainstLoader, SuccessOnlyOnTheEndPacketsAcknowledgement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        device = DeviceSimulator();
-        loader = FirmwareLoader();
+        NewDevice();
         for (ReplyPlan plan : c.endReplies) {
             plan.match = RequestFor(BLOCK_SYSTEM, FW_END);
             device.Script(std::move(plan));

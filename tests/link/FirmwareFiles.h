@@ -32,3 +32,22 @@ inline std::vector<BYTE> LongFile(const std::vector<BYTE>& dsp, const std::vecto
     file.insert(file.end(), tail.begin(), tail.end());
     return file;
 }
+
+// A file of each form, with the images it holds.
+struct FirmwareFileForm {
+    const char* name;
+    std::vector<BYTE> file;
+    std::vector<BYTE> dsp;
+    std::vector<BYTE> mcu;
+};
+
+// The MCU image is mcuSize bytes (its 4 start bytes included); the images'
+// bytes follow the seed.
+inline std::vector<FirmwareFileForm> FileForms(size_t mcuSize, BYTE seed)
+{
+    const std::vector<BYTE> dsp = ImageBytes(kDspImageSize, seed);
+    const std::vector<BYTE> mcu = ImageBytes(mcuSize, static_cast<BYTE>(seed + 8));
+    return {{"both images", LongFile(dsp, Tagged("WMCU", mcu)), dsp, mcu},
+            {"DSP only", LongFile(dsp), dsp, {}},
+            {"MCU only", Tagged("WMCU", mcu), {}, mcu}};
+}

@@ -25,6 +25,10 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/SimulatedHidTransport.h"
 
+// How long the simulated device takes to restart into its firmware loader:
+// less than the worker waits before it reopens the device.
+constexpr int kLoaderRestartMs = 10;
+
 // Limits short enough that a silent device fails within a test's patience.
 inline LinkTimings ShortTimings()
 {
@@ -34,7 +38,7 @@ inline LinkTimings ShortTimings()
     t.exchangeLimitS = 0.4;
     t.handshakeS = 0.05;
     t.handshakeRestMs = 0;
-    t.reopenDelayMs = 0;
+    t.reopenDelayMs = 150;
     t.firmwareReplyScale = 0.05;
     t.disconnectPauseMs = 0;
     t.searchRetryMs = 1;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "link/FirmwareDone.h"
 #include "link/LinkMessages.h"
 
 LinkViewStub::LinkViewStub(CLinkSession& session) : m_session(session)
@@ -30,6 +31,7 @@ bool LinkViewStub::PumpUntil(const std::function<bool()>& condition, int limitMs
         }
         for (const PostedMessage& message : batch)
             Handle(message);
+        m_watches.Pump(0);
         if (condition())
             return true;
         if (std::chrono::steady_clock::now() > deadline)
@@ -84,6 +86,9 @@ void LinkViewStub::Handle(const PostedMessage& message)
         break;
     case WM_LINK_TRANSFER_DONE:
         transfers.OnTransferDone();
+        break;
+    case WM_LINK_FIRMWARE_DONE:
+        FinishFirmwareUpdate(message.lParam, m_session);
         break;
     default:
         break;

@@ -2,6 +2,8 @@
 // Stands in for the main view on the test's thread: the link's posted
 // messages queue up here, and pumping hands each to the session as the
 // view's handlers will, so that a whole connection runs as in the program.
+// Pumping also serves the descriptors watched meanwhile (device notices), as
+// the program's event loop does.
 
 #include <condition_variable>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "link/LinkSession.h"
 #include "platform/core/MessagePost.h"
 #include "tests/support/PostedMessages.h"
+#include "tests/support/ReadWatchLoop.h"
 
 class LinkViewStub {
 public:
@@ -35,6 +38,7 @@ private:
     void Handle(const PostedMessage& message);
 
     CLinkSession& m_session;
+    ReadWatchLoop m_watches;
     mutable std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::vector<PostedMessage> m_queue;

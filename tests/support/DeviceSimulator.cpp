@@ -36,6 +36,8 @@ void DeviceSimulator::Receive(std::span<const BYTE> bytes)
         const DecodedFrame decoded = *DecodeFrame(frame);
         m_received.push_back({decoded.header, {decoded.payload.begin(), decoded.payload.end()}});
         Answer(m_received.back());
+        if (m_observer)
+            m_observer(m_received.back());
     }
 }
 

@@ -5,6 +5,7 @@
 // replies, and misbehaves as scripted. Not thread-safe: the HID adapter locks.
 
 #include <deque>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     void Script(ReplyPlan plan) { m_plans.push_back(std::move(plan)); }
     int ScriptedPlansLeft() const { return static_cast<int>(m_plans.size()); }
 
+    // Sees every valid frame once it has been answered (a loader following
+    // the firmware packets, a transport that restarts after one).
+    using FrameObserver = std::function<void(const ReceivedRequest&)>;
+    void SetFrameObserver(FrameObserver observer) { m_observer = std::move(observer); }
+
     // Every valid frame received, in order, and the count of bad ones.
     const std::vector<ReceivedRequest>& Received() const { return m_received; }
     int BadFrames() const { return m_assembler.BadFrames() + m_unplaced; }
@@ -67,4 +73,5 @@ private:
     int m_unplaced = 0;
     std::deque<ReplyPlan> m_plans;
     std::deque<PendingReply> m_replies;
+    FrameObserver m_observer;
 };

@@ -20,20 +20,21 @@ bool IsFirmwarePacket(const FrameHeader& h)
 
 }  // namespace
 
-void FirmwareLoader::Follow(const DeviceSimulator& device)
-{
-    const std::vector<ReceivedRequest>& received = device.Received();
-    for (; m_followed < received.size(); ++m_followed)
-        if (IsFirmwarePacket(received[m_followed].header))
-            Take(received[m_followed]);
-}
-
 void FirmwareLoader::Take(const ReceivedRequest& packet)
 {
+    if (!IsFirmwarePacket(packet.header))
+        return;
     const std::vector<BYTE>& payload = packet.payload;
     const int stage = packet.header.channel;
     m_stages.push_back(stage);
     switch (stage) {
+    case FW_ENTER:
+        // A new update: what it writes is shown from here on.
+        m_dsp.clear();
+        m_mcu.clear();
+        m_lastPacketFill = 0;
+        m_endChecksumMatches.reset();
+        break;
     case FW_DSP_ERASE:
         m_dsp.assign(kDspMemorySize, kErased);
         break;

@@ -1,8 +1,8 @@
 #pragma once
-// The device's firmware loader for tests, following the firmware packets that
-// the simulated device received (it acknowledges them): it rebuilds the DSP
-// image by address and the MCU image in order, and checks the end packet's
-// checksum, so that a test can compare what arrived with the file.
+// The device's firmware loader for tests, fed with the frames that the
+// simulated device received (it acknowledges them) as its frame observer: it
+// rebuilds the DSP image by address and the MCU image in order, and checks
+// the end packet's checksum, so that a test can compare what arrived with the file.
 
 #include <optional>
 #include <vector>
@@ -11,12 +11,15 @@
 
 class FirmwareLoader {
 public:
-    // Takes the firmware packets received since the last call.
-    void Follow(const DeviceSimulator& device);
+    // Takes one received frame; frames other than firmware packets are ignored.
+    void Take(const ReceivedRequest& frame);
 
-    // The stages in the order they arrived.
+    // The stages in the order they arrived, of every update.
     const std::vector<int>& Stages() const { return m_stages; }
-    // The DSP program memory as written; the fill of the last packet beyond it is dropped.
+    // The images below are those of the update that the last enter packet
+    // began (or of all packets, before any enter packet).
+    // The DSP program memory as written (empty when it was not erased); the
+    // fill of the last packet beyond it is dropped.
     const std::vector<BYTE>& Dsp() const { return m_dsp; }
     // The start bytes and the data in order, without the 0xFF fill at the end
     // of the last packet (so an image of the tests must not end in 0xFF).
@@ -26,9 +29,6 @@ public:
     std::optional<bool> EndChecksumMatches() const { return m_endChecksumMatches; }
 
 private:
-    void Take(const ReceivedRequest& packet);
-
-    size_t m_followed = 0;
     std::vector<int> m_stages;
     std::vector<BYTE> m_dsp;
     std::vector<BYTE> m_mcu;

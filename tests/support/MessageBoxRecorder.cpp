@@ -17,6 +17,15 @@ std::vector<RecordedBox> MessageBoxRecorder::Boxes() const
     return m_boxes;
 }
 
+std::vector<CString> MessageBoxRecorder::Texts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<CString> texts;
+    for (const RecordedBox& box : m_boxes)
+        texts.push_back(box.text);
+    return texts;
+}
+
 size_t MessageBoxRecorder::Count() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

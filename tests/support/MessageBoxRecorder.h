@@ -20,6 +20,8 @@ public:
     MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
     std::vector<RecordedBox> Boxes() const;
+    // Only the texts, in order.
+    std::vector<CString> Texts() const;
     size_t Count() const;
     void SetAnswer(int answer);
 

@@ -1,10 +1,14 @@
 #include "tests/support/SimulatedHidTransport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
 
+#include "link/FirmwareStages.h"
 #include "platform/core/KernelObject.h"
 #include "platform/core/TimeSource.h"
 
@@ -21,6 +25,16 @@ private:
     SimulatedHidTransport& m_transport;
     int m_id;
 };
+
+SimulatedHidTransport::~SimulatedHidTransport()
+{
+    if (m_restart.joinable())
+        m_restart.join();
+    m_toldWatch.reset();
+    for (const int fd : m_toldPipe)
+        if (fd >= 0)
+            close(fd);
+}
 
 std::string SimulatedHidTransport::FindDevice(const HidDeviceId& id)
 {
@@ -94,6 +108,9 @@ IoStatus SimulatedHidTransport::ReadReport(HidInReport report, int timeoutMs, st
     for (;;) {
         if (std::any_of(breakOn.begin(), breakOn.end(), [](HANDLE h) { return WaitForSingleObject(h, 0) == WAIT_OBJECT_0; }))
             return IoStatus::Interrupted;
+        bool taken = false;
+        bool restarting = false;
+        int restartMs = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_open) {
@@ -102,13 +119,92 @@ IoStatus SimulatedHidTransport::ReadReport(HidInReport report, int timeoutMs, st
             }
             if (m_readStatus)
                 return *m_readStatus;
-            if (TakeReport(report))
-                return IoStatus::Done;
+            taken = TakeReport(report);
+            restarting = taken && LeaveForRestart();
+            restartMs = m_restartMs;
         }
+        if (restarting) {
+            // The notices must not be given under the lock: their handlers call back.
+            if (m_restart.joinable())
+                m_restart.join();
+            m_restart = std::thread([this, restartMs] { RunRestart(restartMs); });
+        }
+        if (taken)
+            return IoStatus::Done;
         if (GetTickCount() - start >= static_cast<DWORD>(std::max(timeoutMs, 0)))
             return IoStatus::TimedOut;
         Sleep(1);
     }
+}
+
+void SimulatedHidTransport::EnterLoaderMode(int restartMs)
+{
+    if (m_toldPipe[0] < 0 && pipe2(m_toldPipe, O_CLOEXEC | O_NONBLOCK) == 0)
+        m_toldWatch = WatchReadable(m_toldPipe[0], [this] { DeliverTold(); });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_restartMs = restartMs;
+    // The device calls this under the lock, from the write that brought the frame.
+    m_device.SetFrameObserver([this](const ReceivedRequest& frame) {
+        m_loader.Take(frame);
+        if (frame.header.blockType == BLOCK_SYSTEM && frame.header.channel == FW_ENTER)
+            m_restartDue = true;
+    });
+}
+
+bool SimulatedHidTransport::LeaveForRestart()
+{
+    if (!m_restartDue || m_device.HasPendingReply())
+        return false;
+    m_restartDue = false;
+    m_present = false;
+    m_open = false;
+    ++m_restarts;
+    return true;
+}
+
+void SimulatedHidTransport::RunRestart(int restartMs)
+{
+    Tell(DBT_DEVICEREMOVECOMPLETE);
+    Sleep(static_cast<DWORD>(restartMs));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_present = true;
+    }
+    Tell(DBT_DEVICEARRIVAL);
+}
+
+void SimulatedHidTransport::Tell(UINT event)
+{
+    if (!m_toldWatch) {
+        Notify(event);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_told.push_back(event);
+    }
+    const char wake = 1;
+    [[maybe_unused]] const ssize_t written = write(m_toldPipe[1], &wake, 1);
+}
+
+void SimulatedHidTransport::DeliverTold()
+{
+    char drained[16];
+    while (read(m_toldPipe[0], drained, sizeof drained) > 0) {
+    }
+    std::deque<UINT> told;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        told.swap(m_told);
+    }
+    for (const UINT event : told)
+        Notify(event);
+}
+
+int SimulatedHidTransport::Restarts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_restarts;
 }
 
 int SimulatedHidTransport::LastError() const

@@ -4,13 +4,18 @@
 // Its reads wait on the core's clock, so a ManualTimeSource lets their time
 // limits pass at once. Safe to use from the worker and the test together.
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/io/HidTransport.h"
+#include "platform/io/ReadWatch.h"
 #include "tests/support/DeviceSimulator.h"
+#include "tests/support/FirmwareLoader.h"
 
 class SimulatedHidTransport : public HidTransport {
 public:
@@ -18,6 +23,10 @@ public:
 
     // The attributes the device presents itself with.
     explicit SimulatedHidTransport(HidDeviceId attributes = {0x0483, 0x5750, 0x0200}) : m_attributes(attributes) {}
+    // Waits for a restart under way to end.
+    ~SimulatedHidTransport() override;
+    SimulatedHidTransport(const SimulatedHidTransport&) = delete;
+    SimulatedHidTransport& operator=(const SimulatedHidTransport&) = delete;
 
     // Runs f(DeviceSimulator&) under the transport's lock: to script the
     // device, set up its memory or look at what it received.
@@ -34,6 +43,24 @@ public:
     void Remove();
     // Tells them of an event for a path (another device's, say) and changes nothing.
     void Notify(UINT event, const std::string& devicePath = kDevicePath);
+
+    // From now on the device's firmware loader takes the update's packets.
+    // Once the host has read the answer to the enter packet the device
+    // restarts, as a real one does: it is closed and gone at once, its removal
+    // is told, and restartMs later it is back and its arrival told. Like the
+    // system's device monitor, the transport hands these notices to the
+    // handlers through the installed read watcher, on the thread of its event
+    // loop; with no watcher installed, on the thread of the restart.
+    void EnterLoaderMode(int restartMs);
+    // Runs f(const FirmwareLoader&) under the transport's lock.
+    template <class F>
+    auto WithLoader(F f)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return f(static_cast<const FirmwareLoader&>(m_loader));
+    }
+    // Restarts begun so far.
+    int Restarts() const;
 
     // The device takes one report per this many milliseconds (0: at once).
     void SetReportPace(int milliseconds);
@@ -62,6 +89,14 @@ private:
 
     // One try at a report, under the lock.
     bool TakeReport(HidInReport report);
+    // Under the lock: the answer to the enter packet has been read, so the
+    // device goes; true when it has just gone.
+    bool LeaveForRestart();
+    // The notices of a restart and the device's return, on the restart thread.
+    void RunRestart(int restartMs);
+    // A notice of the restart thread, for the event loop to deliver.
+    void Tell(UINT event);
+    void DeliverTold();
 
     mutable std::mutex m_mutex;
     DeviceSimulator m_device;
@@ -76,4 +111,13 @@ private:
     std::optional<IoStatus> m_readStatus;
     int m_nextRegistration = 0;
     std::map<int, DeviceChangeHandler> m_handlers;
+    FirmwareLoader m_loader;
+    bool m_restartDue = false;
+    int m_restartMs = 0;
+    int m_restarts = 0;
+    std::thread m_restart;
+    // The restart's notices wait here; a byte in the pipe wakes the event loop.
+    std::deque<UINT> m_told;
+    int m_toldPipe[2] = {-1, -1};
+    std::unique_ptr<ReadWatch> m_toldWatch;
 };
