@@ -4,6 +4,7 @@
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
+#include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
-                                            &kCloudWindowTemplate, &kCloudLoginTemplate, &kDelayManagerTemplate};
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
+                                            &kDataModeDlgTemplate, &kDelayManagerTemplate};
 
 }  // namespace
 
