@@ -287,6 +287,36 @@ public:
 private:
     CPresetJson m_presetJson;
     std::array<CString, 6> m_fileNames;
+
+    // Delays (ViewDelays.cpp, ModeFiles.cpp).
+public:
+    // A delay in samples in the unit g_delayUnit; empty for an unknown unit.
+    static CString FormatDelay(int samples);
+    static CString FormatDelayMs(int samples);
+    static CString FormatDelayInch(int samples);
+    static CString FormatDelayCm(int samples);
+    // The read-outs from the current listening position's row.
+    void ShowPositionDelays();
+    // The read-outs from the six outputs' delays.
+    void ShowOutputDelays();
+    void SetOutputDelay(int samples, int channel);
+    void StepDelayUp(int channel);
+    void StepDelayDown(int channel);
+    // 1 when a mode file was read and applied, or written.
+    int OpenModeFile();
+    int SaveModeFile();
+    void OnOpenModeFile() { OpenModeFile(); }
+    void OnSaveModeFile() { SaveModeFile(); }
+    CFontStatic& DelayReadout(int channel) { return Column(channel).delay; }
+
+protected:
+    afx_msg LRESULT OnRepeatButton(WPARAM wParam, LPARAM);
+    afx_msg void OnPositionButton(UINT id);
+    afx_msg void OnEditDelay();
+
+private:
+    void StepDelay(int channel, bool up);
+    void ShowDelayText(int channel, int samples);
 };
 
 // The one main view, once its initial update has run.

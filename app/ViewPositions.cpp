@@ -33,6 +33,7 @@ void CRT6600View::SelectPosition(int p, int notify)
     }
     if (!IsPosition(p))
         return;
+    ShowPositionDelays();
     PositionButton(p).SetCheck(1);
     ShowPositionName(p);
 }
@@ -44,6 +45,7 @@ void CRT6600View::ApplyPositionDelays(int p)
     const DelayMemory& row = g_positionDelays.memories[p];
     for (int k = 0; k < kOutputCount; ++k)
         m_data->GetOutput(k)->SetDelay(row.delays[k]);
+    ShowOutputDelays();
 }
 
 void CRT6600View::ShowPositionName(int p)

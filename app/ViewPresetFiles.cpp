@@ -119,6 +119,7 @@ int CRT6600View::OpenPresetFile()
     for (int c = 0; c < kOutputCount; ++c)
         m_data->GetOutput(c)->SetDelay(g_liveImage.outputs[c].basic.delay);
     RefreshStrip();
+    ShowOutputDelays();
     return 1;
 }
 
@@ -165,5 +166,6 @@ int CRT6600View::OpenAllPresetsFile()
     if (g_listenPosition > 3)
         g_listenPosition = 3;
     SelectPosition(g_listenPosition, 0);
+    ShowOutputDelays();
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "res/CloudTemplates.h"
+#include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
 #include "res/HelpTemplate.h"
 #include "res/LinkDialogTemplates.h"
@@ -14,7 +15,8 @@ const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTe
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
                                             &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate, &kProgramDlgTemplate, &kHelpTemplate};
+                                            &kDataModeDlgTemplate, &kProgramDlgTemplate, &kHelpTemplate,
+                                            &kDelayManagerTemplate};
 
 }  // namespace
 

@@ -44,6 +44,7 @@ LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM)
 {
     m_link->GetTransfers().OnPresetReceived(static_cast<int>(wParam));
     RefreshStrip();
+    ShowOutputDelays();
     ShowDeviceName();
     return 0;
 }

@@ -1,0 +1,97 @@
+// The main view's mode files ("*.dat_d"): one listening position's six
+// delays. Opening applies the file's row to the outputs; saving first takes
+// the outputs' delays into the selected position's row.
+
+#include <algorithm>
+#include <optional>
+
+#include "app/RT6600Doc.h"
+#include "app/RT6600View.h"
+#include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
+#include "model/SessionFlags.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBoxes.h"
+
+namespace {
+
+constexpr const char* kModeFileExtension = ".dat_d";
+constexpr DWORD kModeFileFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+
+// The chosen path, or nothing when the user cancelled.
+std::optional<CString> ChooseModeFile(BOOL open, const char* filter, const CString& start)
+{
+    CFileDialog dialog(open, nullptr, start.c_str(), kModeFileFlags, filter);
+    if (dialog.DoModal() != IDOK)
+        return std::nullopt;
+    return dialog.GetPathName();
+}
+
+void ShowReadError() { AfxMessageBox(g_langChineseCopy ? "读模式文件错误!" : "Read Mode File  Error", MB_OK); }
+
+void ShowSaveError() { AfxMessageBox(g_langChineseCopy ? "保存模式文件错误!" : "Save Mode File Error!", MB_OK); }
+
+}  // namespace
+
+int CRT6600View::OpenModeFile()
+{
+    const auto path = ChooseModeFile(TRUE, "*.dat_d||", InitialFileName(NAME_OPEN_MODE));
+    if (!path)
+        return 0;
+    CFile file;
+    if (!file.Open(path->c_str(), CFile::modeRead)) {
+        ShowReadError();
+        return 0;
+    }
+    int read = 0;
+    {
+        CArchive ar(&file, CArchive::load, 4096);
+        read = GetDocument()->SerializeModeFile(ar);
+    }
+    file.Close();
+    if (!read) {
+        ShowReadError();
+        return 0;
+    }
+    ApplyPositionDelays(g_modeFilePosition);
+    return 1;
+}
+
+int CRT6600View::SaveModeFile()
+{
+    DelayMemory& row = g_positionDelays.memories[std::min<int>(g_listenPosition, kListenPositionCount - 1)];
+    for (int k = 0; k < kOutputCount; ++k)
+        row.delays[k] = static_cast<WORD>(m_data->GetOutput(k)->GetDelay());
+    auto path = ChooseModeFile(FALSE, ".dat_d||", InitialFileName(NAME_SAVE_MODE));
+    if (!path)
+        return 0;
+    if (path->Find(kModeFileExtension) < 0)
+        *path += kModeFileExtension;
+    CFile file;
+    if (!file.Open(path->c_str(), CFile::modeCreate | CFile::modeWrite)) {
+        ShowSaveError();
+        return 0;
+    }
+    try {
+        int stored = 0;
+        {
+            CArchive ar(&file, CArchive::store, 4096);
+            stored = GetDocument()->SerializeModeFile(ar);
+            ar.Close();
+        }
+        if (!stored) {
+            // The old file stays as it was.
+            file.Abort();
+            ShowSaveError();
+            return 0;
+        }
+        file.Close();
+    } catch (const CException&) {
+        file.Abort();
+        ShowSaveError();
+        return 0;
+    }
+    return 1;
+}
