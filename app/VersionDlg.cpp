@@ -89,6 +89,8 @@ void CVersionDlg::OnLanguage()
 {
     g_langChinese = g_langChinese ? 0 : 1;
     SetLanguageTexts();
-    if (g_mainView)
+    if (g_mainView) {
         g_mainView->SetLanguageTexts();
+        g_mainView->ShowPositionDelays();
+    }
 }

@@ -139,16 +139,20 @@ TEST_F(HelpDialog, ItsLanguageSwitchChangesTheMainWindowBeforeItCloses)
 {
     CString program;
     CString caption;
+    CString delay;
+    g_positionDelays.memories[0].delays[0] = 960;
     RunAbout([&](CWnd& dialog, size_t) {
         Click(dialog, IDC_HELP_LANGUAGE);
         view->GetDlgItemText(8801, program);
         dialog.GetWindowText(caption);
+        view->DelayReadout(0).GetWindowText(delay);
         return ModalAnswer::Button(IDCANCEL);
     });
     EXPECT_EQ(g_langChinese, 1);
     EXPECT_EQ(g_langChineseCopy, 1);
     EXPECT_EQ(program, CString("程序"));
     EXPECT_EQ(caption, CString("关于"));
+    EXPECT_EQ(delay, CString("20.000毫秒"));
 }
 
 TEST_F(HelpDialog, FirmwareUpdateLeadsToTheUpdateWindowAndQuitDoesNot)
