@@ -1,4 +1,5 @@
 #include "res/DialogTemplate.h"
+#include "res/EffectPageTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
@@ -8,7 +9,8 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate};
+                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
+                                            &kEffectPageTemplate};
 
 }  // namespace
 

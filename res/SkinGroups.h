@@ -49,5 +49,6 @@ std::span<const SkinBitmap> MainViewSkins();
 std::span<const SkinBitmap> PageSkins();
 std::span<const SkinBitmap> StartScreenSkins();
 std::span<const SkinBitmap> OutputPageSkins();
+std::span<const SkinBitmap> EffectPageSkins();
 
 }  // namespace skin
