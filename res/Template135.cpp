@@ -1,19 +1,11 @@
 #include <array>
 
 #include "res/EffectPageTemplate.h"
+#include "res/PageTemplateStyles.h"
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-// The spins of the faders' parameters only hold their edits' values.
-constexpr DWORD kValueSpin = WS_CHILD | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
-constexpr DWORD kSpin = kValueSpin | WS_VISIBLE;
-constexpr DWORD kField = kChild | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr DWORD kCaption = kChild | SS_CENTER;
-constexpr DWORD kFader = kChild | SS_NOTIFY | WS_TABSTOP;
-constexpr DWORD kCheck = kChild | BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr DWORD kGroup = kChild | BS_GROUPBOX;
-constexpr DWORD kList = kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+using namespace page_style;
 
 // A parameter column: edit at the top, fader below, caption at the bottom.
 struct Column {
