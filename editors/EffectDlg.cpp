@@ -61,6 +61,15 @@ BOOL CEffectDlg::Create(CWnd* parent, const CRect& rect)
     return CreateHiddenPage(*this, IDD_EFFECT_PAGE, parent, rect);
 }
 
+void CEffectDlg::ShowPage(int nCmdShow)
+{
+    if (nCmdShow != SW_HIDE && m_data) {
+        LoadData();
+        SetLanguageTexts();
+    }
+    ShowWindow(nCmdShow);
+}
+
 void CEffectDlg::SetReferences(CBulkTransfers* sends, CKTV_Data* data, CFStatic* graph)
 {
     m_sends = sends;

@@ -35,7 +35,8 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    virtual void ShowPage(int nCmdShow) { ShowWindow(nCmdShow); }
+    // Shown, the page first loads the record and the texts of the language.
+    virtual void ShowPage(int nCmdShow);
     // The page is never closed or confirmed: it lives as long as its host.
     void OnOK() override {}
     void OnCancel() override {}

@@ -30,8 +30,6 @@ EffectPageHarness::~EffectPageHarness()
 
 void EffectPageHarness::Show()
 {
-    page.LoadData();
-    page.SetLanguageTexts();
     page.ShowPage(SW_SHOW);
     PumpEvents();
     m_graphLog.Clear();

@@ -18,7 +18,7 @@ public:
     EffectPageHarness(const EffectPageHarness&) = delete;
     EffectPageHarness& operator=(const EffectPageHarness&) = delete;
 
-    // Loads the page from the record and shows it.
+    // The host shows the page (which loads the record and the texts).
     void Show();
     void AnswerBoxes(int button) { m_answer = button; }
     // A control's command notification to the page, as edits and spins send it.

@@ -112,11 +112,12 @@ TEST_F(EffectPageRowsTest, ColumnsShowTheirValuesInTheirOwnFormats)
     }
 }
 
-TEST_F(EffectPageRowsTest, LoadShowsTheRecordInEveryColumn)
+TEST_F(EffectPageRowsTest, ShowingThePageLoadsTheRecordInEveryColumn)
 {
     for (int param = 0; param < kEffectParamCount; ++param)
         (Effect().*EffectParamSpecOf(param).set)(param + 3);
-    Page().LoadData();
+    Page().ShowPage(SW_HIDE);
+    Page().ShowPage(SW_SHOW);
     for (int param = 0; param < kEffectParamCount; ++param) {
         EXPECT_EQ(Page().Row(param).spin.GetPos(), param + 3) << param;
         EXPECT_EQ(Page().Row(param).fader.GetValue(), param + 3) << param;
