@@ -1,8 +1,10 @@
+#include "res/CloudTemplates.h"
 #include "res/DialogTemplate.h"
 #include "res/EffectPageTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
+#include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
-                                            &kEffectPageTemplate};
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
+                                            &kDataModeDlgTemplate,  &kEffectPageTemplate};
 
 }  // namespace
 

@@ -1,0 +1,3 @@
+#include "cloud/CloudLoginState.h"
+
+int g_cloudLoggedIn = 0;

@@ -1,0 +1,27 @@
+#pragma once
+// One reply of the cloud service: a JSON object whose integer "code" is 0 on
+// success. Keys are looked up ignoring the case of letters.
+
+#include <optional>
+
+#include "platform/core/CString.h"
+
+struct cJSON;
+
+class CloudReply {
+public:
+    explicit CloudReply(const CString& text);
+    ~CloudReply();
+    CloudReply(const CloudReply&) = delete;
+    CloudReply& operator=(const CloudReply&) = delete;
+
+    // The "code" (0 for an item that is not a number); nothing when the text
+    // is no JSON object or has no "code".
+    std::optional<int> Code() const;
+    bool Succeeded() const { return Code() == 0; }
+    // The parsed object, or nullptr; valid while the reply lives.
+    const cJSON* Root() const { return m_root; }
+
+private:
+    cJSON* m_root = nullptr;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The cloud window's dialog templates, listed with every other template.
+#include "res/DialogTemplate.h"
+
+extern const DialogTemplate kCloudWindowTemplate;
+extern const DialogTemplate kCloudLoginTemplate;

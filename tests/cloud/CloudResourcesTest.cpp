@@ -1,0 +1,63 @@
+// The cloud window's templates and pictures are where the window looks for them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "res/CloudDialogIds.h"
+#include "res/DialogTemplate.h"
+#include "res/SkinTable.h"
+
+namespace {
+
+const DialogControl* FindControl(const DialogTemplate& dialog, int id)
+{
+    for (const DialogControl& control : dialog.controls)
+        if (control.id == id)
+            return &control;
+    return nullptr;
+}
+
+TEST(CloudResources, TemplatesHoldTheirControlsWhereTheWindowExpectsThem)
+{
+    struct Case {
+        UINT dialog;
+        int id;
+        ControlKind kind;
+        int x, y, cx, cy;
+    };
+    const Case cases[] = {
+        {IDD_CLOUD_WINDOW, IDC_CLOUD_CONTAINER, ControlKind::TabControl, 0, 22, 714, 387},
+        {IDD_CLOUD_WINDOW, IDC_CLOUD_CLOSE, ControlKind::Button, 696, 8, 18, 14},
+        {IDD_CLOUD_LOGIN, IDC_CLOUD_USER, ControlKind::Edit, 267, 220, 200, 18},
+        {IDD_CLOUD_LOGIN, IDC_CLOUD_PASSWORD, ControlKind::Edit, 267, 253, 200, 18},
+        {IDD_CLOUD_LOGIN, IDC_CLOUD_LOGIN, ControlKind::Button, 234, 280, 138, 17},
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate* dialog = FindDialogTemplate(c.dialog);
+        ASSERT_NE(dialog, nullptr) << c.dialog;
+        const DialogControl* control = FindControl(*dialog, c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        EXPECT_EQ(control->kind, c.kind) << c.id;
+        EXPECT_EQ((std::array{control->x, control->y, control->cx, control->cy}), (std::array{c.x, c.y, c.cx, c.cy}))
+            << c.id;
+    }
+    EXPECT_TRUE(FindControl(*FindDialogTemplate(IDD_CLOUD_LOGIN), IDC_CLOUD_PASSWORD)->style & ES_PASSWORD);
+    // The skinned button paints only push buttons; it makes them owner-drawn itself.
+    EXPECT_EQ(FindControl(*FindDialogTemplate(IDD_CLOUD_LOGIN), IDC_CLOUD_LOGIN)->style & 0xF, BS_PUSHBUTTON);
+    EXPECT_EQ(FindControl(*FindDialogTemplate(IDD_CLOUD_WINDOW), IDC_CLOUD_CLOSE)->style & 0xF, BS_PUSHBUTTON);
+    const DialogTemplate* window = FindDialogTemplate(IDD_CLOUD_WINDOW);
+    EXPECT_EQ(window->style & (WS_POPUP | WS_CAPTION | WS_BORDER), WS_POPUP);
+    EXPECT_EQ((std::array{window->cx, window->cy, window->fontPointSize}), (std::array{714, 406, 7}));
+}
+
+TEST(CloudResources, EveryPictureOfTheWindowIsInTheSkinTable)
+{
+    for (const UINT id : {IDB_CLOUD_BACKDROP, IDB_CLOUD_LOGIN_PAGE_CN, IDB_CLOUD_LOGIN_PAGE_EN, IDB_CLOUD_LOGIN_CN,
+                          IDB_CLOUD_LOGIN_LIT_CN, IDB_CLOUD_LOGIN_EN, IDB_CLOUD_LOGIN_LIT_EN, IDB_CLOUD_CLOSE})
+        EXPECT_NE(FindSkinBitmap(id), nullptr) << id;
+    const SkinBitmap* backdrop = FindSkinBitmap(IDB_CLOUD_BACKDROP);
+    EXPECT_EQ((std::array{backdrop->width, backdrop->height}), (std::array{903, 585}));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "cloud/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/core/TextCodec.h"
+#include "tests/support/CloudTestServer.h"
+#include "tests/support/ShortHttpTimeouts.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
+
+namespace {
+
+const std::string kBoundary = "-------------2389jhrwfjsjd9823";
+const std::string kTrailer = "\r\n--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"Submit\"\r\n\r\nsubmit\r\n--" +
+                             kBoundary + "--";
+
+std::string TextPart(const std::string& name, const std::string& value)
+{
+    return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+}
+
+std::string FilePart(const std::string& name, const std::string& path, const std::string& type)
+{
+    return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
+           "\"\r\nContent-Type: " + type + "\r\n\r\n";
+}
+
+class HttpClientUpload : public testing::Test {
+protected:
+    HttpClientUpload() { m_client.SetTarget("127.0.0.1", "/upload/uploadPic", m_server.Port()); }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = std::string(m_folder.Path()) + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    int Upload(const std::string& path, const char* part = "file")
+    {
+        return m_client.UploadFile(path.c_str(), part, m_reply, m_replyLength);
+    }
+
+    TempFolder m_folder;
+    CloudTestServer m_server;
+    CHttpClient m_client;
+    const char* m_reply = nullptr;
+    int m_replyLength = -1;
+};
+
+TEST_F(HttpClientUpload, SendsHeadersFieldsFileAndTrailerByteForByte)
+{
+    std::string content(20000, '\0');  // several 8192-byte pieces, with zero bytes inside
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i % 253);
+    const std::string path = WriteFile("cover.Jpg", content);
+    m_server.Queue(CannedReply::Http(200, "{\"code\":0,\"key\":\"k1\"}"));
+    EXPECT_EQ(m_client.AddTextField("user", "name 名"), 1);
+    EXPECT_EQ(m_client.AddTextField("kind", "pic"), 1);
+
+    ASSERT_EQ(Upload(path), CHttpClient::kUploadOk);
+
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const RecordedRequest& r = requests[0];
+    EXPECT_EQ(r.path, "/upload/uploadPic");
+    EXPECT_EQ(r.Header("Accept"),
+              "json/jssh,json/jsah,image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/xaml+xml,*/*");
+    EXPECT_EQ(r.Header("Accept-Encoding"), "gzip, deflate");
+    EXPECT_EQ(r.Header("Accept-Language"), "zh-cn");
+    EXPECT_EQ(r.Header("Content-Type"), "multipart/form-data; boundary=" + kBoundary);
+    EXPECT_EQ(r.Header("Cache-Control"), "no-cache");
+    // Upload texts go in the ANSI code page, not UTF-8.
+    const std::string expected = TextPart("user", Utf8ToGbk("name 名")) + TextPart("kind", "pic") +
+                                 FilePart("file", path, "image/pjpeg") + content + kTrailer;
+    EXPECT_EQ(r.Header("Content-Length"), std::to_string(expected.size()));
+    EXPECT_EQ(r.body, expected);
+    EXPECT_EQ(std::string(m_reply, static_cast<std::size_t>(m_replyLength)), "{\"code\":0,\"key\":\"k1\"}");
+    EXPECT_EQ(m_reply[m_replyLength], '\0');
+}
+
+TEST_F(HttpClientUpload, PathWithoutFileSendsOnlyHeadAndTrailer)
+{
+    const std::string path = std::string(m_folder.Path()) + "/missing.jssh";
+    ASSERT_EQ(Upload(path, "sound"), CHttpClient::kUploadOk);
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    const std::string expected = FilePart("sound", path, "application/octet-stream") + kTrailer;
+    EXPECT_EQ(m_server.Requests()[0].body, expected);
+    EXPECT_EQ(m_server.Requests()[0].Header("Content-Length"), std::to_string(expected.size()));
+}
+
+TEST_F(HttpClientUpload, SecondUploadCarriesOnlyItsOwnFields)
+{
+    const std::string first = WriteFile("a.png", "PNG");
+    const std::string second = WriteFile("b.jssh", "JS");
+    m_client.AddTextField("one", "1");
+    ASSERT_EQ(Upload(first), CHttpClient::kUploadOk);
+    m_client.AddTextField("two", "2");
+    ASSERT_EQ(Upload(second), CHttpClient::kUploadOk);
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body, TextPart("one", "1") + FilePart("file", first, "image/x-png") + "PNG" + kTrailer);
+    EXPECT_EQ(requests[1].body,
+              TextPart("two", "2") + FilePart("file", second, "application/octet-stream") + "JS" + kTrailer);
+}
+
+TEST_F(HttpClientUpload, ReplyLongerThanOneReadArrivesWholeAndExactly)
+{
+    std::string reply(5000, '\0');
+    for (std::size_t i = 0; i < reply.size(); ++i)
+        reply[i] = static_cast<char>('a' + i % 26 + (i / 1023) % 3);
+    m_server.Queue(CannedReply::Http(200, reply));
+    ASSERT_EQ(Upload(WriteFile("x.gif", "GIF89a")), CHttpClient::kUploadOk);
+    EXPECT_EQ(std::string(m_reply, static_cast<std::size_t>(m_replyLength)), reply);
+}
+
+TEST_F(HttpClientUpload, FileOf4GbOrMoreEndsTheUploadUnfinished)
+{
+    const std::string path = WriteFile("huge.jssh", "");
+    ASSERT_EQ(truncate(path.c_str(), (1LL << 32) + 5), 0);  // sparse: no real 4 GB written
+    EXPECT_EQ(CHttpClient::GetFileSize(path.c_str()), 5u);
+    EXPECT_EQ(Upload(path), CHttpClient::kExchangeFailed);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));  // what arrived before the client gave up
+    const auto requests = m_server.Requests();
+    EXPECT_LT(requests[0].body.size(), std::stoul(requests[0].Header("Content-Length")));
+    EXPECT_TRUE(m_client.BodyHead().empty());
+}
+
+TEST_F(HttpClientUpload, AddTextFieldWithoutANameAddsNothing)
+{
+    EXPECT_EQ(m_client.AddTextField(nullptr, "v"), 0);
+    EXPECT_EQ(m_client.AddTextField("", "v"), 0);
+    EXPECT_TRUE(m_client.BodyHead().empty());
+}
+
+struct ResultCase {
+    const char* name;
+    CannedReply reply;
+    int code;
+};
+
+class HttpClientResult : public HttpClientUpload, public testing::WithParamInterface<ResultCase> {};
+
+TEST_P(HttpClientResult, EndsWithItsCodeAndStartsTheNextUploadClean)
+{
+    m_server.Queue(GetParam().reply);
+    m_client.AddTextField("f", "v");
+    const ShortHttpTimeouts timeouts;
+    EXPECT_EQ(Upload(WriteFile("p.bmp", "BM")), GetParam().code);
+    EXPECT_TRUE(m_client.BodyHead().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HttpClientResult,
+    testing::Values(ResultCase{"Ok", CannedReply::Http(200, "{}"), CHttpClient::kUploadOk},
+                    ResultCase{"NotFound", CannedReply::Http(404, "no"), CHttpClient::kBadStatus},
+                    ResultCase{"ServerError", CannedReply::Http(500, ""), CHttpClient::kBadStatus},
+                    ResultCase{"Silent", CannedReply::Silent(), CHttpClient::kExchangeFailed},
+                    ResultCase{"CutShort", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"co"),
+                               CHttpClient::kExchangeFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTarget, UnreachableServerOrBadPathGiveTheirCodes)
+{
+    WORD closedPort = 0;
+    {
+        CloudTestServer gone;
+        closedPort = gone.Port();
+    }
+    CHttpClient client;
+    const char* reply = nullptr;
+    int length = -1;
+    client.SetTarget("127.0.0.1", "/upload/uploadPic", closedPort);
+    EXPECT_EQ(client.UploadFile("/nonexistent", "file", reply, length), CHttpClient::kNoConnection);
+    CloudTestServer server;
+    client.SetTarget("127.0.0.1", "upload without slash", server.Port());
+    EXPECT_EQ(client.UploadFile("/nonexistent", "file", reply, length), CHttpClient::kNoRequest);
+    EXPECT_EQ(reply, nullptr);
+    EXPECT_EQ(length, -1);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Short HTTP time limits for the sessions made while it lives, so that a test
+// server that never answers fails an exchange quickly.
+
+#include "platform/io/InternetSession.h"
+
+class ShortHttpTimeouts {
+public:
+    ShortHttpTimeouts() : m_before(CInternetSession::DefaultTimeouts())
+    {
+        CInternetSession::SetDefaultTimeouts(InternetTimeouts{2000, 300});
+    }
+    ~ShortHttpTimeouts() { CInternetSession::SetDefaultTimeouts(m_before); }
+    ShortHttpTimeouts(const ShortHttpTimeouts&) = delete;
+    ShortHttpTimeouts& operator=(const ShortHttpTimeouts&) = delete;
+
+private:
+    InternetTimeouts m_before;
+};
