@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/LanguageText.h"
 #include "model/SessionFlags.h"
 
 namespace {
@@ -14,11 +15,7 @@ constexpr const char* kPolarityEn[] = {"Pol+", "Pol-"};
 constexpr const char* kFamiliesZh[] = {"宁克", "贝塞尔", "巴特沃斯"};
 constexpr const char* kFamiliesEn[] = {"Link_Ril", "Bessel", "Butter_W"};
 
-struct Text {
-    const char* chinese;
-    const char* english;
-    const char* Pick() const { return g_langChinese ? chinese : english; }
-};
+using Text = LanguageText;
 
 void Pair(CNumSpin& spin, CNumEdit& edit, int lower, int upper)
 {

@@ -2,6 +2,7 @@
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
 #include "res/HelpTemplate.h"
+#include "res/EffectPageTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
@@ -16,7 +17,7 @@ const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTe
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
                                             &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
                                             &kDataModeDlgTemplate, &kProgramDlgTemplate, &kHelpTemplate,
-                                            &kDelayManagerTemplate};
+                                            &kDelayManagerTemplate, &kEffectPageTemplate};
 
 }  // namespace
 

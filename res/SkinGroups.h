@@ -49,6 +49,7 @@ std::span<const SkinBitmap> MainViewSkins();
 std::span<const SkinBitmap> PageSkins();
 std::span<const SkinBitmap> StartScreenSkins();
 std::span<const SkinBitmap> OutputPageSkins();
+std::span<const SkinBitmap> EffectPageSkins();
 std::span<const SkinBitmap> CloudSkins();
 std::span<const SkinBitmap> DelayManagerSkins();
 

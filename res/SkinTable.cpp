@@ -12,7 +12,8 @@ std::vector<SkinBitmap> JoinGroups()
 {
     std::vector<SkinBitmap> rows;
     for (const auto group : {skin::MainViewSkins(), skin::PageSkins(), skin::StartScreenSkins(),
-                             skin::OutputPageSkins(), skin::CloudSkins(), skin::DelayManagerSkins()})
+                             skin::OutputPageSkins(), skin::CloudSkins(), skin::DelayManagerSkins(),
+                             skin::EffectPageSkins()})
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
 }
