@@ -3,6 +3,7 @@
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
+#include "res/PresetRecallTemplates.h"
 #include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
@@ -12,7 +13,7 @@ const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTe
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
                                             &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate};
+                                            &kDataModeDlgTemplate, &kPresetRecallTemplate, &kAccessGateTemplate};
 
 }  // namespace
 
