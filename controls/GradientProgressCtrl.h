@@ -23,6 +23,8 @@ public:
     void SetStartColor(COLORREF color) { m_clrStart = color; }
     void SetEndColor(COLORREF color) { m_clrEnd = color; }
     void ShowPercent(BOOL bShow) { m_bShowPercent = bShow; }
+    void SetBackgroundColor(COLORREF color) { m_clrBkGround = color; }
+    COLORREF GetBackgroundColor() const { return m_clrBkGround; }
 
 protected:
     afx_msg void OnPaint();

@@ -1,27 +1,43 @@
 #include "res/CloudTemplates.h"
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
-#include "res/HelpTemplate.h"
 #include "res/EffectPageTemplate.h"
+#include "res/HelpTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
-#include "res/ReportDialogTemplates.h"
+#include "res/PresetRecallTemplates.h"
 #include "res/ProgramTemplate.h"
+#include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
 namespace {
 
-const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
-                                            &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
-                                            &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
-                                            &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate, &kProgramDlgTemplate, &kHelpTemplate,
-                                            &kDelayManagerTemplate, &kEffectPageTemplate};
+const DialogTemplate* const kTemplates[] = {
+    &kMainFormTemplate,
+    &kTransferBoxTemplate,
+    &kMonitorTemplate,
+    &kUpgradeDlgTemplate,
+    &kConnectDlgTemplate,
+    &kDeviceDlgTemplate,
+    &kAboutBoxTemplate,
+    &kCaptionViewTemplate,
+    &kOutputPageTemplate,
+    &kCloudWindowTemplate,
+    &kCloudLoginTemplate,
+    &kDataViewDlgTemplate,
+    &kDataModeDlgTemplate,
+    &kProgramDlgTemplate,
+    &kHelpTemplate,
+    &kDelayManagerTemplate,
+    &kEffectPageTemplate,
+    &kPresetRecallTemplate,
+    &kAccessGateTemplate,
+};
 
 }  // namespace
 
-// The program's windows list their templates here as they are built.
+// The program's windows list their templates here, one line each.
 std::span<const DialogTemplate* const> DialogTemplates()
 {
     return kTemplates;

@@ -52,5 +52,6 @@ std::span<const SkinBitmap> OutputPageSkins();
 std::span<const SkinBitmap> EffectPageSkins();
 std::span<const SkinBitmap> CloudSkins();
 std::span<const SkinBitmap> DelayManagerSkins();
+std::span<const SkinBitmap> PresetRecallSkins();
 
 }  // namespace skin

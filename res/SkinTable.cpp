@@ -11,9 +11,16 @@ namespace {
 std::vector<SkinBitmap> JoinGroups()
 {
     std::vector<SkinBitmap> rows;
-    for (const auto group : {skin::MainViewSkins(), skin::PageSkins(), skin::StartScreenSkins(),
-                             skin::OutputPageSkins(), skin::CloudSkins(), skin::DelayManagerSkins(),
-                             skin::EffectPageSkins()})
+    for (const auto group : {
+             skin::MainViewSkins(),
+             skin::PageSkins(),
+             skin::StartScreenSkins(),
+             skin::OutputPageSkins(),
+             skin::CloudSkins(),
+             skin::DelayManagerSkins(),
+             skin::EffectPageSkins(),
+             skin::PresetRecallSkins(),
+         })
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
 }

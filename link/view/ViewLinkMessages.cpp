@@ -1,6 +1,7 @@
 // The main view's handlers of what the link posts: each hands the message
 // to the link session or changes the view's own link displays.
 
+#include "app/PresetWindow.h"
 #include "app/RT6600View.h"
 #include "link/FirmwareDone.h"
 #include "link/LinkMessages.h"
@@ -16,8 +17,10 @@ LRESULT CRT6600View::OnFirmwareIdentity(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CRT6600View::OnLinkFailed(WPARAM, LPARAM)
+LRESULT CRT6600View::OnLinkFailed(WPARAM wParam, LPARAM lParam)
 {
+    if (g_presetWindow)
+        g_presetWindow->PostMessage(WM_LINK_FAILED, wParam, lParam);
     m_link->OnLinkFailed();
     return 0;
 }
@@ -40,8 +43,10 @@ LRESULT CRT6600View::OnReopenHid(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM)
+LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM lParam)
 {
+    if (g_presetWindow)
+        g_presetWindow->PostMessage(WM_LINK_PRESET_RECEIVED, wParam, lParam);
     m_link->GetTransfers().OnPresetReceived(static_cast<int>(wParam));
     RefreshStrip();
     ShowOutputDelays();
@@ -99,12 +104,18 @@ LRESULT CRT6600View::OnTransferRange(WPARAM wParam, LPARAM)
 {
     m_progress.SetRange(0, static_cast<int>(wParam));
     m_progress.SetPos(0);
+    if (g_presetProgressBar) {
+        g_presetProgressBar->SetRange(0, static_cast<int>(wParam));
+        g_presetProgressBar->SetPos(0);
+    }
     return 0;
 }
 
 LRESULT CRT6600View::OnTransferProgress(WPARAM wParam, LPARAM)
 {
     m_progress.SetPos(static_cast<int>(wParam));
+    if (g_presetProgressBar)
+        g_presetProgressBar->SetPos(static_cast<int>(wParam));
     return 0;
 }
 
