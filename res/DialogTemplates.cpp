@@ -10,7 +10,7 @@ namespace {
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
-                                            &kCloudWindowTemplate, &kCloudLoginTemplate};
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate, &kCloudUploadTemplate};
 
 }  // namespace
 
