@@ -57,6 +57,7 @@ INT_PTR CloudWindowTest::Run(CLoadingAndUpDownDlg& window, const std::function<i
             return ModalAnswer::Button(IDOK);
         }
         if (request.kind == ModalKind::OpenFile) {
+            m_fileRequests.push_back(request);
             if (m_fileAnswers.empty())
                 return ModalAnswer::Button(IDCANCEL);
             const CString path = m_fileAnswers.front();

@@ -12,6 +12,7 @@
 #include "cloud/CloudUploadPage.h"
 #include "cloud/LoadingAndUpDownDlg.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ModalRun.h"
 #include "tests/support/CloudTestServer.h"
 #include "tests/support/ShortHttpTimeouts.h"
 #include "tests/support/TempSettings.h"
@@ -55,4 +56,5 @@ protected:
     std::vector<std::string> m_boxes;  // texts of the message boxes shown
     // Each file dialog takes the next path; with none left it is cancelled.
     std::vector<CString> m_fileAnswers;
+    std::vector<ModalRequest> m_fileRequests;  // the file dialogs asked for
 };

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "platform/ui/CommonFileDialogs.h"
 #include "platform/ui/WindowHost.h"
 #include "res/CloudDialogIds.h"
 #include "tests/cloud/MultipartParts.h"
@@ -258,6 +259,30 @@ TEST_F(UploadSubmit, ThePictureChosenBeforeAClosingIsStillTheOneSent)
     const auto requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 2 * kListRequests + 3);
     EXPECT_NE(requests[2 * kListRequests + 1].body.find("filename=\"" + m_picturePath + "\""), std::string::npos);
+}
+
+TEST_F(UploadSubmit, FileChoicesStartWhereTheyShouldAndACancelChangesNothing)
+{
+    QueueUsualLists();
+    HWND page = nullptr;
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        page = m_page.m_hWnd;
+        SetText(IDC_UPLOAD_SOUND_PATH, "/typed.jssh");
+        Click(IDC_UPLOAD_ADD_SOUND);  // cancelled
+        EXPECT_EQ(Text(IDC_UPLOAD_SOUND_PATH), "/typed.jssh");
+        FillAll();
+        EXPECT_EQ(Text(IDC_UPLOAD_SOUND_PATH), m_presetPath.c_str());
+        return IDCANCEL;
+    });
+    ASSERT_EQ(m_fileRequests.size(), 3u);
+    for (const std::size_t i : {0u, 1u}) {
+        EXPECT_EQ(m_fileRequests[i].initialPath, m_presetFileName) << i;
+        EXPECT_EQ(m_fileRequests[i].filter, "(*.jssh,*.jsah)|*.jssh;*.jsah|*.*|*.*||") << i;
+        EXPECT_EQ(m_fileRequests[i].owner, page) << i;
+    }
+    EXPECT_EQ(m_fileRequests[2].filter, "(*.bmp *.jpg *jpeg)|*.bmp;*.jpg;*jpeg|*.*|*.*||");
+    EXPECT_EQ(m_fileRequests[2].owner, nullptr);
+    EXPECT_TRUE(m_fileRequests[2].type & OFN_HIDEREADONLY);
 }
 
 TEST_F(UploadSubmit, EnterInAnEditSubmits)
