@@ -6,13 +6,21 @@
 #include <array>
 #include <memory>
 
+#include "app/StripColumn.h"
+#include "controls/EnTabCtrl.h"
+#include "controls/FStatic.h"
 #include "controls/FontStatic.h"
 #include "controls/GradientProgressCtrl.h"
 #include "controls/MsgBox.h"
 #include "controls/SLamp.h"
 #include "link/FirmwareUpdate.h"
 #include "link/LinkSession.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CFormView.h"
+#include "platform/ui/ComboBox.h"
+#include "presets/PresetJson.h"
 
 class CDisplayDlg;
 class CLockDataDlg;
@@ -32,6 +40,48 @@ public:
     void BindDocumentData();
     void OnInitialUpdate() override;
     void SetupControls();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The "DataFile" folder under the current directory, made when missing.
+    void CreateDataFolder();
+
+    // The channel strip (ViewStrip.cpp, ViewChannels.cpp).
+    void ToggleMute(int k);
+    void TogglePolarity(int k);
+    void RefreshLinkedPolarity(int k);
+    void ApplyGainSpin(int k);
+    void ApplyGainSlider(int k);
+    void RefreshLinkedGains(int k);
+    void OnMasterVolumeEdit();
+    void RefreshMasterVolume();
+    void ToggleLine(int k);
+    void OnChannelSelect(int k);
+    void SelectOutputForMode(int k);
+    void SelectOutputChannel(int k);
+    void RefreshStrip();
+    void ClearChannelLinks();
+    void CopyOutputChannel(int from, int to);
+    int IsShownChannel(int ch) const;
+    void RefreshPageBand(int band);
+    // The crossover controls from the current output (ViewCrossover.cpp).
+    void RefreshCrossover();
+    int GetCurrentOutput() const { return m_currentOutput; }
+
+    // Listening positions (ViewPositions.cpp).
+    void SelectPosition(int p, int notify);
+    void ApplyPositionDelays(int p);
+    void ShowPositionName(int p);
+
+    // Buttons, language and layout mode (ViewButtons.cpp, ViewLanguage.cpp).
+    void SetLanguageTexts();
+    afx_msg void OnLanguageToggle();
+    afx_msg void OnAbout();
+    // The firmware update window on its own.
+    void OpenUpgradeDlg();
+    void PrepareCommand(int) {}
+    void SendDeviceLock();
+    void RefreshMode();
+    void ApplyMode1Filters();
+    void ApplyMode2Filters();
 
     // The link part (link/view/).
     CLinkSession& Link() { return *m_link; }
@@ -75,8 +125,39 @@ public:
     FirmwareUpdate& Firmware() { return m_firmware; }
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    // The controls, for the windows that work with the view and for tests.
+    StripColumn& Column(int k) { return m_columns[static_cast<size_t>(k)]; }
+    CXPButton& ConnectButton() { return m_connect; }
+    CXPButton& CommandButton(int q) { return m_commands[static_cast<size_t>(q)]; }
+    CXPButton& PositionButton(int p) { return m_positions[static_cast<size_t>(p)]; }
+    CXPButton& PairLink(int pair) { return m_pairLinks[static_cast<size_t>(pair)]; }
+    CXPButton& WholeCarLink() { return m_wholeCarLink; }
+    CNumEdit& MasterEdit() { return m_masterEdit; }
+    CNumSpin& MasterSpin() { return m_masterSpin; }
+    CBitmapSlider& MasterFader() { return m_masterFader; }
+    CFStatic& Graph() { return m_graph; }
+    CFontStatic& PositionCaption() { return m_positionCaption; }
+    const CString& FirmwareFolder() const { return m_firmwareFolder; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg void OnPaint();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMuteCommand(UINT id);
+    afx_msg void OnPolarityCommand(UINT id);
+    afx_msg void OnGainCommand(UINT id);
+    afx_msg void OnLineCommand(UINT id);
+    afx_msg void OnChannelCommand(UINT id);
+    afx_msg void OnSpeakerCommand(UINT id);
+    afx_msg LRESULT OnSliderMoving(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSliderMoved(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGraphChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPositionDelays(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnModeChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSkinButtonRepeat(WPARAM, LPARAM) { return 0; }
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnHiddenButton() {}
     afx_msg LRESULT OnFirmwareIdentity(WPARAM, LPARAM);
     afx_msg LRESULT OnLinkFailed(WPARAM, LPARAM);
     afx_msg LRESULT OnFirmwareRequired(WPARAM, LPARAM);
@@ -97,6 +178,23 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void SetupStripColumn(int k);
+    void SetupMasterVolume();
+    void SetupCommandColumn();
+    void SetupTabArea();
+    void SetupFonts();
+    // The value both gain handlers arrived at, on the output, its controls and its link group.
+    void ApplyGain(int k, int v);
+    // A crossover handle was dragged: its spin follows the filter.
+    void FollowCrossoverDrag(CNumSpin& spin, const CFilter& filter);
+    void ApplyLanguageSkins(bool chinese);
+    void RefillFamilyCombo(CComboBox& combo, bool chinese);
+    void ReformatGainTexts();
+    void RunUpgradeDlg();
+    // The update's displays are gone with its window; no update stays selected.
+    void ClearFirmwareReferences();
+    void ShowModelNameCaption();
+
     // The link's part of the initial update.
     void StartLink();
     void CreateLinkWindows();
@@ -105,6 +203,42 @@ private:
     // The update the worker takes its firmware packets from.
     FirmwareUpdate m_firmware;
     CKTV_Data* m_data = nullptr;
+    int m_currentOutput = 0;
+    CBitmap m_backgroundZh;  // 285
+    CBitmap m_backgroundEn;  // 284
+    CBrush m_dialogBrush;
+    CFont m_nameFont;
+    CFont m_captionFont;
+    CString m_currentFolder;
+    CString m_firmwareFolder;
+    CFStatic m_graph;
+    CEnTabCtrl m_tab;
+    CStatic m_nameCaption;
+    CXPButton m_connect;
+    std::array<StripColumn, 6> m_columns;
+    CNumEdit m_masterEdit;
+    CNumSpin m_masterSpin;
+    CBitmapSlider m_masterFader;
+    std::array<CXPButton, 5> m_commands;  // 8800..8804
+    std::array<CXPButton, 4> m_positions; // 2066..2069
+    CXPButton m_unitButton;
+    CXPButton m_openModeFile;
+    CXPButton m_saveModeFile;
+    CFontStatic m_positionCaption;
+    std::array<CXPButton, 3> m_pairLinks;  // 2247..2249
+    CXPButton m_wholeCarLink;              // 2250
+    CXPButton m_input1;
+    CXPButton m_input2;
+    CXPButton m_resetEq;
+    CXPButton m_delayManager;
+    CNumEdit m_hpfEdit;
+    CNumSpin m_hpfSpin;
+    CNumEdit m_lpfEdit;
+    CNumSpin m_lpfSpin;
+    CComboBox m_hpfFamily;
+    CComboBox m_hpfSlope;
+    CComboBox m_lpfFamily;
+    CComboBox m_lpfSlope;
     CGradientProgressCtrl m_progress;
     std::array<CSLamp, 6> m_lamps;
     CFontStatic m_modelName;
@@ -113,6 +247,31 @@ private:
     std::unique_ptr<CLockDataDlg> m_monitor;
     std::array<UINT, 2> m_connectBitmaps{8751, 8740};
     std::unique_ptr<UsbFailureBox> m_usbFailureBox;
+
+    // Preset files (app/ViewPresetFiles.cpp). The commands give 1 when done,
+    // 0 when cancelled or failed; the On... wrappers are what dialogs call.
+public:
+    // The initial names of the file dialogs: the DataFile folder of the folder the view started in.
+    enum PresetFileName { NAME_SAVE_SINGLE, NAME_OPEN_SINGLE, NAME_SAVE_ALL, NAME_OPEN_ALL, NAME_SAVE_MODE, NAME_OPEN_MODE };
+    void BuildFileFilters();
+    const CString& InitialFileName(PresetFileName which) const { return m_fileNames[which]; }
+    // At most the first 13 bytes (in the files' code page) in the name display.
+    void ShowFileTitle(const CString& title);
+    int SavePresetFile();
+    int OnSavePresetFile() { return SavePresetFile(); }
+    int OpenPresetFile();
+    int OnOpenPresetFile() { return OpenPresetFile(); }
+    // The all-presets file that the next read of all presets is saved into.
+    int ChooseAllPresetsFile();
+    int OnChooseAllPresetsFile() { return ChooseAllPresetsFile(); }
+    int SaveAllPresetsFile();
+    int OpenAllPresetsFile();
+    int OnOpenAllPresetsFile() { return OpenAllPresetsFile(); }
+    CPresetJson& PresetFiles() { return m_presetJson; }
+
+private:
+    CPresetJson m_presetJson;
+    std::array<CString, 6> m_fileNames;
 };
 
 // The one main view, once its initial update has run.

@@ -1,5 +1,7 @@
 #include "editors/OutputChannelBlock.h"
 
+#include <algorithm>
+
 #include "model/SessionFlags.h"
 
 namespace {
@@ -105,6 +107,23 @@ void COutputChannelBlock::Setup()
     m_hpfFreq.SetType(NET_FREQ_HZ, "");
     Pair(m_lpfFreqSpin, m_lpfFreq, 20, 20000);
     Pair(m_hpfFreqSpin, m_hpfFreq, 20, 20000);
+}
+
+void COutputChannelBlock::SetCrossoverRanges()
+{
+    // A new range starts the field at its lower end; the block is not
+    // loaded from the record, so it gets back what it held.
+    for (CNumSpin* spin : {&m_hpfFreqSpin, &m_lpfFreqSpin}) {
+        const int freq = spin->GetPos();
+        spin->SetRange32(20, 20000);
+        spin->SetPos(std::clamp(freq, 20, 20000));
+    }
+}
+
+void COutputChannelBlock::EnableMixEdit(int input, int enable)
+{
+    MixLevel(input).EnableWindow(enable);
+    MixSpin(input).EnableWindow(enable);
 }
 
 void COutputChannelBlock::SetLanguageTexts()

@@ -23,11 +23,27 @@ public:
     // their selections.
     void SetLanguageTexts();
 
+    // The crossover spins' range for every channel; the frequencies they
+    // hold stay.
+    void SetCrossoverRanges();
+    // Mix level edit 6720+input and its spin (0 mic, 1 music, 2 effect).
+    void EnableMixEdit(int input, int enable);
+
     CComboBox& HpfFamily() { return m_hpfFamily; }
     CComboBox& LpfFamily() { return m_lpfFamily; }
+    CComboBox& HpfSlope() { return m_hpfSlope; }
+    CComboBox& LpfSlope() { return m_lpfSlope; }
+    CComboBox& Release() { return m_release; }
     CComboBox& Polarity() { return m_polarity; }
     CNumSpin& HpfFreqSpin() { return m_hpfFreqSpin; }
     CNumSpin& LpfFreqSpin() { return m_lpfFreqSpin; }
+    CNumSpin& ThresholdSpin() { return m_thresholdSpin; }
+    CNumSpin& AttackSpin() { return m_attackSpin; }
+    CNumSpin& GainSpin() { return m_gainSpin; }
+    CNumSpin& MixSpin(int input) { return m_mixSpins[static_cast<size_t>(input)]; }
+    CNumEdit& MixLevel(int input) { return m_mixLevels[static_cast<size_t>(input)]; }
+    // The on switch of the mic (0) or music (1) input; the effect has none.
+    CButtonRadio& MixSwitch(int input) { return input ? m_musicMix : m_micMix; }
 
 private:
     CComboBox m_hpfFamily;  // 1001

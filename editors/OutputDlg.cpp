@@ -7,6 +7,7 @@
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/ComboBoxMessages.h"
 #include "res/OutputPageTemplate.h"
 
 BEGIN_MESSAGE_MAP(COutputDlg, CDialog)
@@ -21,6 +22,30 @@ BEGIN_MESSAGE_MAP(COutputDlg, CDialog)
     ON_BN_CLICKED(IDC_ALL_BYPASS, OnAllBypass)
     ON_BN_CLICKED(IDC_ALL_BYPASS_CHECK, OnAllBypass)
     ON_BN_CLICKED(IDC_EQ_MODE, OnEqModeSwitch)
+    ON_CBN_SELCHANGE(1001, OnHpfFamily)
+    ON_CBN_SELCHANGE(1014, OnHpfSlope)
+    ON_COMMAND(1004, OnHpfFreq)
+    ON_COMMAND(1351, OnHpfFreq)
+    ON_CBN_SELCHANGE(1013, OnLpfFamily)
+    ON_CBN_SELCHANGE(1015, OnLpfSlope)
+    ON_COMMAND(1005, OnLpfFreq)
+    ON_COMMAND(1352, OnLpfFreq)
+    ON_COMMAND(1010, OnLimitThreshold)
+    ON_COMMAND(1308, OnLimitThreshold)
+    ON_COMMAND(1609, OnLimitAttack)
+    ON_COMMAND(1613, OnLimitAttack)
+    ON_CBN_SELCHANGE(1614, OnLimitRelease)
+    ON_COMMAND(1625, OnGain)
+    ON_COMMAND(1626, OnGain)
+    ON_CBN_SELCHANGE(1861, OnPolarity)
+    ON_COMMAND(6720, OnMicMix)
+    ON_COMMAND(6730, OnMicMix)
+    ON_COMMAND(6721, OnMusicMix)
+    ON_COMMAND(6731, OnMusicMix)
+    ON_COMMAND(6723, OnEffectMix)
+    ON_COMMAND(6733, OnEffectMix)
+    ON_BN_CLICKED(6710, OnMicMixSwitch)
+    ON_BN_CLICKED(6711, OnMusicMixSwitch)
     ON_MESSAGE(WM_SLIDER_MOVING, OnSliderMoving)
     ON_MESSAGE(WM_SLIDER_MOVED, OnSliderMoved)
 END_MESSAGE_MAP()
@@ -98,8 +123,7 @@ void COutputDlg::SetLanguageTexts()
 
 void COutputDlg::LoadChannel()
 {
-    m_block.HpfFreqSpin().SetRange32(20, 20000);
-    m_block.LpfFreqSpin().SetRange32(20, 20000);
+    m_block.SetCrossoverRanges();
     m_output = m_data->GetOutput(g_currentChannel);
     RefreshAllBypassState();
     m_geq = m_output->GetGEQMode();

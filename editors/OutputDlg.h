@@ -65,6 +65,26 @@ public:
     void ApplyBypassToLinkGroup();
     void OnEqModeSwitch();
 
+    // Channel block operations: each reads its control and calls the setter
+    // of the current output or of its crossover.
+    void OnHpfFamily();
+    void OnHpfSlope();
+    void OnHpfFreq();
+    void OnLpfFamily();
+    void OnLpfSlope();
+    void OnLpfFreq();
+    void OnLimitThreshold();
+    void OnLimitAttack();
+    void OnLimitRelease();
+    void OnGain();
+    void OnPolarity();
+    void OnMicMix();
+    void OnMusicMix();
+    void OnEffectMix();
+    void OnMicMixSwitch();
+    void OnMusicMixSwitch();
+    void EnableMixEdit(int input, int enable) { m_block.EnableMixEdit(input, enable); }
+
     OutputBandColumn& Column(int band) { return m_columns[static_cast<size_t>(band)]; }
     COutputChannelBlock& ChannelBlock() { return m_block; }
     CXPButton& EqModeButton() { return m_eqMode; }
@@ -96,6 +116,20 @@ private:
     // The same filter setter on band `band` of every other output of the group.
     template <class Set>
     void CopyToLinkGroup(int band, Set set) const;
+    // The channel block's roads to the record.
+    using OutputSetter = void (CKTV_OutData::*)(int);
+    using FilterSetter = void (CFilter::*)(int, int);
+    void SetFromSpin(CNumSpin& spin, OutputSetter set);
+    void SetFromList(CComboBox& list, OutputSetter set);
+    // The filter's setter (by user) on crossover `band` (the HPF or LPF of
+    // the set) of the output and of the outputs that share its crossovers,
+    // then the graph with that crossover.
+    template <class Set>
+    void ApplyCrossover(int band, Set set);
+    void ApplyCrossoverChoice(CComboBox& list, int band, FilterSetter set);
+    // The frequency after the page's limits, shown on the spin when limited.
+    void ApplyCrossoverFreq(CNumSpin& spin, int asked, int freq, int band);
+    void ApplyMixSwitch(int input, OutputSetter setOff);
     void ShowAllBypassSwitches(int on);
     void SetGainAndShow(int band, int gainIndex);
     void Redraw(int band) const;

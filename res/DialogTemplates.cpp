@@ -3,6 +3,7 @@
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
+#include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
 namespace {
@@ -10,7 +11,8 @@ namespace {
 const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTemplate, &kMonitorTemplate,
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
-                                            &kCloudWindowTemplate, &kCloudLoginTemplate, &kCloudUploadTemplate};
+                                            &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
+                                            &kDataModeDlgTemplate, &kCloudUploadTemplate};
 
 }  // namespace
 

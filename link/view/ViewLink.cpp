@@ -43,7 +43,17 @@ void CRT6600View::OnConnect() { m_link->OnConnect(); }
 
 void CRT6600View::ReadPreset(int p) { m_link->GetTransfers().ReadPreset(p); }
 
-int CRT6600View::ReadAllPresets() { return m_link->GetTransfers().ReadAllPresets(); }
+int CRT6600View::ReadAllPresets()
+{
+    // The file is chosen before anything is read, so a cancelled choice queues nothing.
+    if (!IsConnected()) {
+        ShowLinkFailure();
+        return 0;
+    }
+    if (!OnChooseAllPresetsFile())
+        return 0;
+    return m_link->GetTransfers().ReadAllPresets();
+}
 
 void CRT6600View::SendProgram(int p, int fromFile) { m_link->GetTransfers().SendProgram(p, fromFile); }
 
@@ -54,8 +64,7 @@ void CRT6600View::SetConnectButton(int connected)
         m_connectBitmaps = chinese ? std::array<UINT, 2>{8741, 8750} : std::array<UINT, 2>{8743, 8752};
     else
         m_connectBitmaps = chinese ? std::array<UINT, 2>{8751, 8740} : std::array<UINT, 2>{8753, 8742};
-    if (CWnd* button = GetDlgItem(1413))
-        button->Invalidate();
+    m_connect.SetBitmaps(m_connectBitmaps[0], m_connectBitmaps[1], m_connectBitmaps[1], 0, 0, 0);
 }
 
 void CRT6600View::ShowDeviceName()

@@ -43,12 +43,15 @@ LRESULT CRT6600View::OnReopenHid(WPARAM, LPARAM)
 LRESULT CRT6600View::OnPresetReceived(WPARAM wParam, LPARAM)
 {
     m_link->GetTransfers().OnPresetReceived(static_cast<int>(wParam));
+    RefreshStrip();
     ShowDeviceName();
     return 0;
 }
 
 LRESULT CRT6600View::OnAllPresetsReceived(WPARAM, LPARAM)
 {
+    // The presets just read go into the file chosen before the read.
+    SaveAllPresetsFile();
     m_link->GetTransfers().OnAllPresetsReceived();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/CPrintInfo.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrinterChoice.h"
 #include "platform/ui/PrinterSurface.h"
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
@@ -28,17 +28,7 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
-    if (!pInfo)
-        return FALSE;
-    if (pInfo->GetMinPage() > pInfo->GetMaxPage())
-        pInfo->SetMaxPage(pInfo->GetMinPage());
-    pInfo->m_nFromPage = pInfo->GetMinPage();
-    pInfo->m_nToPage = pInfo->GetMaxPage();
-    auto printer = std::make_unique<QPrinter>(QPrinter::PrinterResolution);
-    if (!pInfo->m_bDirect && !RunPrintDialog(*printer, *pInfo))
-        return FALSE;
-    pInfo->m_printer = std::move(printer);
-    return TRUE;
+    return ChoosePrinter(pInfo);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "platform/core/TimeSource.h"
 #include "platform/ui/ButtonMessages.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/SkinLibrary.h"
 #include "platform/ui/WindowSystem.h"
 #include "tests/link/LinkSessionFixture.h"
 #include "tests/support/SimulatedHidTransport.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         StartWindowSystem();
+        InstallSkinBitmaps();
         LARGE_INTEGER frequency{};
         QueryPerformanceFrequency(&frequency);
         g_perfFrequency = frequency.QuadPart;

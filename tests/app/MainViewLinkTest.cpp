@@ -8,9 +8,11 @@
 
 #include "link/ExpectedIdentity.h"
 #include "model/DeviceImage.h"
+#include "model/SharedStrings.h"
 #include "platform/ui/MessageBoxes.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ TEST_F(MainViewLink, ConnectReadsTheSystemItemsAndTheLivePresetAndShowsTheViewOn
         std::memcpy(d.memory.live.presetName, "Stage left\0\0\0\0\0", 16);
         d.memory.system.settings = {1, 2, 3, 4};
     });
-    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8751, 8740}));
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
     ClickConnect();
     // Reading the live data blocks the view; its end gives the view back.
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
@@ -96,7 +98,7 @@ TEST_F(MainViewLink, NoDeviceTellsTheFailureAndStaysOffline)
     PumpFor(50);
     EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
     EXPECT_EQ(view->IsConnected(), 0);
-    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8751, 8740}));
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
 }
 
 TEST_F(MainViewLink, RemovingTheDeviceDisconnectsAndClearsTheLinkDisplays)
@@ -119,6 +121,15 @@ TEST_F(MainViewLink, ReadingAllPresetsShowsTheTransferBoxUntilTheLastBlock)
             FillBlocks(d.memory.presets[static_cast<size_t>(p - 1)], 20u + static_cast<unsigned>(p));
     });
     ASSERT_TRUE(ConnectOnline());
+    // The presets read are saved into the file chosen first.
+    const TempFolder folder;
+    SetModalAnswerer([&](const ModalRequest& request) {
+        if (request.kind == ModalKind::MessageBox) {
+            boxes.push_back(request.text);
+            return ModalAnswer::Button(IDOK);
+        }
+        return ModalAnswer::Paths({folder.Path("all.jsah")});
+    });
     ASSERT_EQ(view->ReadAllPresets(), 1);
     ASSERT_TRUE(PumpUntil([this] { return TransferBoxShown(); }));
     // A batch blocks the program dialog, and none is open: the view stays usable.

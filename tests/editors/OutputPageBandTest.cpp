@@ -16,15 +16,6 @@ protected:
         LinkOutputs({0, 1});
         harness->Select(0);
     }
-
-    void Commit(CWnd& edit, const char* text)
-    {
-        edit.SetFocus();
-        PumpEvents();
-        OutputPageHarness::Type(edit, text);
-        Page().SetFocus();
-        PumpEvents();
-    }
 };
 
 // One way into a band value: the control that notifies, how it is moved to
@@ -113,7 +104,7 @@ TEST_F(OutputPageBandTest, ZeroDecibelsTypedBypassesTheBand)
     Column(4).gainSpin.SetPos(260);
     harness->Command(IDC_BAND_GAIN_SPIN + 4);
     ASSERT_EQ(Column(4).bypass.GetCheck(), 0);
-    Commit(Column(4).gain, "0.0");
+    harness->Commit(Column(4).gain, "0.0");
     EXPECT_EQ(Column(4).bypass.GetCheck(), 1);
     EXPECT_EQ(harness->TextOf(IDC_BAND_GAIN_EDIT + 4), "0.0");
     EXPECT_EQ(Column(4).fader.GetValue(), 200);

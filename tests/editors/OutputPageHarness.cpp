@@ -55,10 +55,10 @@ void OutputPageHarness::Select(int channel)
     m_graphLog.Clear();
 }
 
-void OutputPageHarness::Command(int id)
+void OutputPageHarness::Notify(int id, int code)
 {
     CWnd* control = page.GetDlgItem(id);
-    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(control->GetSafeHwnd()));
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control->GetSafeHwnd()));
     PumpEvents();
 }
 
@@ -78,6 +78,15 @@ void OutputPageHarness::Type(CWnd& edit, const char* text)
     edit.SendMessage(EM_SETSEL, 0, -1);
     for (const char* c = text; *c; ++c)
         edit.SendMessage(WM_CHAR, static_cast<WPARAM>(*c), 1);
+    PumpEvents();
+}
+
+void OutputPageHarness::Commit(CWnd& edit, const char* text)
+{
+    edit.SetFocus();
+    PumpEvents();
+    Type(edit, text);
+    page.SetFocus();
     PumpEvents();
 }
 

@@ -33,15 +33,21 @@ public:
     // Every box from now on is answered with this button.
     void AnswerBoxes(int button) { m_answer = button; }
     // A control's command notification to the page, as edits and spins send it.
-    void Command(int id);
+    void Command(int id) { Notify(id, 0); }
+    // A control's notification with its code (a list's CBN_SELCHANGE, ...).
+    void Notify(int id, int code);
     // Replaces the edit's text as typing would.
     static void Type(CWnd& edit, const char* text);
+    // Types into the edit while it has the focus, then moves the focus to the
+    // page, so that the edit commits the text.
+    void Commit(CWnd& edit, const char* text);
     // Keys as the keyboard delivers them to the focused window.
     void PressKey(int qtKey);
     // Whether the graph was drawn with this band highlighted since the last
     // ClearGraphLog (-1: with none).
     bool GraphHighlighted(int band) const;
     void ClearGraphLog() { m_graphLog.Clear(); }
+    bool GraphDrawn() const { return !m_graphLog.Records().empty(); }
     int FocusId() const;
     CString TextOf(int id) const;
 

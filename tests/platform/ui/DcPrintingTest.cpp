@@ -5,19 +5,8 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/PrinterSurface.h"
 #include "tests/platform/ui/TestApplication.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-
-size_t CountPages(const std::string& pdf)
-{
-    size_t pages = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
-    return pages;
-}
-
-}  // namespace
 
 TEST(DcPrinting, APrinterContextPrintsItsPagesIntoAFile)
 {
@@ -61,5 +50,5 @@ TEST(DcPrinting, APrinterContextPrintsItsPagesIntoAFile)
 
     const std::string pdf = folder.ReadText("report.pdf");
     EXPECT_EQ(pdf.substr(0, 4), "%PDF");
-    EXPECT_EQ(CountPages(pdf), 2u);
+    EXPECT_EQ(CountPdfPages(pdf), 2u);
 }

@@ -1,5 +1,5 @@
-// The window system for the link dialogs' test program, on the offscreen
-// platform that the test registration sets.
+// The window system for a test program of windows, on the offscreen platform
+// that the test registration sets. Compiled into the programs that want it.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-class LinkViewTestEnvironment : public testing::Environment {
+class WindowTestEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
@@ -21,6 +21,6 @@ public:
     }
 };
 
-const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new LinkViewTestEnvironment);
+const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new WindowTestEnvironment);
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Which output the strip, the graph and the crossover show, the strip's
+// refresh from the records, and the copy of one output onto another.
+
+#include "editors/EditorSelection.h"
+#include "app/RT6600View.h"
+#include "app/ViewFields.h"
+#include "controls/GraphViewFlags.h"
+#include "link/TransportState.h"
+#include "link/view/DisplayDlg.h"
+#include "model/KTV_Data.h"
+#include "model/LinkState.h"
+
+namespace {
+
+bool IsChannel(int k) { return k >= 0 && k < kOutputCount; }
+
+}  // namespace
+
+void CRT6600View::SelectOutputForMode(int k)
+{
+    if (g_deviceMode == 1 || g_deviceMode == 2)
+        SelectOutputChannel(k);
+}
+
+void CRT6600View::SelectOutputChannel(int k)
+{
+    if (!IsChannel(k))
+        return;
+    const int c = m_currentOutput;
+    const bool wholeCar = m_wholeCarLink.GetCheck() != 0;
+    Column(c).speaker.SetCheck(0);
+    Column(c).line.SetCheck(g_lineFlags[c]);
+    if (!wholeCar) {
+        const bool pairLinked = PairLink(c / 2).GetCheck() != 0;
+        Column(c).select.SetCheck(0);
+        if (pairLinked)
+            Column(c ^ 1).select.SetCheck(0);
+    }
+    m_currentOutput = k;
+    Column(k).speaker.SetCheck(1);
+    Column(k).line.SetCheck(1);
+    if (!wholeCar)
+        Column(k).select.SetCheck(1);
+    if (PairLink(k / 2).GetCheck())
+        Column(k ^ 1).select.SetCheck(1);
+    g_currentPage = kOutputPage;
+    g_currentChannel = k;
+    m_graph.SelectOutput(k);
+    m_graph.SetMode(GRAPH_MODE_OUTPUT);
+    RefreshCrossover();
+}
+
+void CRT6600View::RefreshStrip()
+{
+    BindDocumentData();
+    RefreshMasterVolume();
+    for (int k = 0; k < kOutputCount; ++k) {
+        const CKTV_OutData* output = m_data->GetOutput(k);
+        StripColumn& c = Column(k);
+        c.mute.SetCheck(output->GetMute());
+        c.line.SetCheck(g_lineFlags[k]);
+        c.polarity.SetCheck(output->GetPolarity());
+        ShowGain(c.gainSpin, c.fader, output->GetGain());
+        c.micMix.SetCheck(output->GetMicMixOff() ? 0 : 1);
+        c.musicMix.SetCheck(output->GetMusicMixOff() ? 0 : 1);
+    }
+    if (g_currentPage == kOutputPage)
+        Column(g_currentChannel).line.SetCheck(1);
+    ClearChannelLinks();
+    RefreshCrossover();
+    m_graph.Redraw(-1);
+}
+
+void CRT6600View::ClearChannelLinks()
+{
+    m_data->InitOutputLinks();
+    for (int i = 0; i < kOutputCount; ++i)
+        if (i != g_currentChannel)
+            Column(i).select.SetCheck(0);
+    for (CXPButton& pair : m_pairLinks)
+        pair.SetCheck(0);
+    m_wholeCarLink.SetCheck(0);
+}
+
+int CRT6600View::IsShownChannel(int ch) const
+{
+    if (m_wholeCarLink.GetCheck() && ch == 5)
+        return 1;
+    // The pairs show their transfer on the second channel of the pair.
+    return (ch == 1 || ch == 3 || ch == 5) && m_pairLinks[static_cast<size_t>(ch / 2)].GetCheck() ? 1 : 0;
+}
+
+void CRT6600View::CopyOutputChannel(int from, int to)
+{
+    if (!IsChannel(from) || !IsChannel(to))
+        return;
+    CKTV_OutData* target = m_data->GetOutput(to);
+    target->CopyFrom(*m_data->GetOutput(from));
+    if (!IsConnected())
+        return;
+    CSingleLock lock(&g_linkLock, TRUE);
+    auto block = target->PackBlock(0);
+    const int shown = IsShownChannel(to);
+    if (block && shown)
+        block->SetNotifyNow(1);
+    m_link->GetCommand().AddRecord(std::move(block));
+    if (shown) {
+        g_transferBusy = 1;
+        m_transferBox->ShowTransfer(1);
+    }
+}

@@ -1,0 +1,24 @@
+// The main view's backdrop by language and the colour of its dialog area.
+
+#include "app/RT6600View.h"
+#include "controls/ButtonBitmaps.h"
+#include "model/DrawingResources.h"
+#include "model/SessionFlags.h"
+#include "platform/ui/CPaintDC.h"
+#include "platform/ui/ControlColors.h"
+
+void CRT6600View::OnPaint()
+{
+    CPaintDC dc(this);
+    CBitmap& backdrop = g_langChinese ? m_backgroundZh : m_backgroundEn;
+    BlitBitmap(dc, backdrop, GetBitmapWidth(backdrop), GetBitmapHeight(backdrop));
+}
+
+HBRUSH CRT6600View::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (nCtlColor != CTLCOLOR_DLG)
+        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (!m_dialogBrush.GetSafeHandle())
+        m_dialogBrush.CreateSolidBrush(g_dialogBrush.color);
+    return m_dialogBrush;
+}
