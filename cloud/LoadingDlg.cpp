@@ -1,12 +1,13 @@
 #include "cloud/LoadingDlg.h"
 
+#include "cloud/CloudFont.h"
+#include "cloud/CloudLanguage.h"
 #include "cloud/CloudLogin.h"
 #include "cloud/CloudLoginState.h"
 #include "cloud/CloudServer.h"
 #include "cloud/LoadingAndUpDownDlg.h"
 #include "cloud/PaintBitmap.h"
 #include "link/FirmwareSettings.h"
-#include "model/DrawingResources.h"
 #include "model/NameFields.h"
 #include "model/SessionFlags.h"
 #include "model/SharedStrings.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kMaxFieldChars = 100;
-
-const char* Pick(const char* chinese, const char* english) { return g_langChinese ? chinese : english; }
 
 }  // namespace
 
@@ -48,12 +47,9 @@ void CLoadingDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CLoadingDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const UINT normal = g_langChinese ? IDB_CLOUD_LOGIN_CN : IDB_CLOUD_LOGIN_EN;
-    const UINT lit = g_langChinese ? IDB_CLOUD_LOGIN_LIT_CN : IDB_CLOUD_LOGIN_LIT_EN;
-    m_loginButton.SetBitmaps(normal, lit, lit, normal, lit, lit);
-    if (!m_editFont.GetSafeHandle())
-        m_editFont.CreateFont(g_fontArial18.height, 0, 0, 0, g_fontArial18.weight, 0, 0, 0, 0, 0, 0, 0, 0,
-                              g_fontArial18.face);
+    SetLanguageBitmaps(m_loginButton, IDB_CLOUD_LOGIN_CN, IDB_CLOUD_LOGIN_LIT_CN, IDB_CLOUD_LOGIN_EN,
+                       IDB_CLOUD_LOGIN_LIT_EN);
+    CreateCloudFont(m_editFont);
     for (CEdit* edit : {&m_userEdit, &m_passwordEdit}) {
         edit->SetFont(&m_editFont);
         edit->LimitText(kMaxFieldChars);
@@ -142,7 +138,7 @@ void CLoadingDlg::OnLogin()
 
 void CLoadingDlg::RejectField(CEdit& edit, const char* chinese, const char* english)
 {
-    AfxMessageBox(Pick(chinese, english));
+    AfxMessageBox(ByLanguage(chinese, english));
     edit.SetWindowText("");
     edit.SetFocus();
 }

@@ -4,3 +4,4 @@
 
 extern const DialogTemplate kCloudWindowTemplate;
 extern const DialogTemplate kCloudLoginTemplate;
+extern const DialogTemplate kCloudUploadTemplate;

@@ -33,6 +33,7 @@ const DialogTemplate* const kTemplates[] = {
     &kEffectPageTemplate,
     &kPresetRecallTemplate,
     &kAccessGateTemplate,
+    &kCloudUploadTemplate,
 };
 
 }  // namespace

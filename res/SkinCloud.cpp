@@ -1,4 +1,4 @@
-// Pictures of the cloud window's login page and its buttons.
+// Pictures of the cloud window's two pages and their buttons.
 
 #include "res/SkinGroups.h"
 
@@ -12,8 +12,21 @@ constexpr Size kLoginPage{903, 555};
 constexpr Size kLoginButton{175, 25};
 constexpr Size kCloseButton{23, 20};
 
+// The upload page's backdrop is drawn at the window's full picture size.
+constexpr Size kUploadPage{903, 585};
+// 70 by 20 dialog units of Arial 7.
+constexpr Size kUploadButton{88, 28};
+
 constexpr SkinCaption kLoginZh{"登录", ""};
 constexpr SkinCaption kLoginEn{"", "Login"};
+constexpr SkinCaption kCancelZh{"取消", ""};
+constexpr SkinCaption kCancelEn{"", "Cancel"};
+constexpr SkinCaption kOkZh{"确定", ""};
+constexpr SkinCaption kOkEn{"", "OK"};
+constexpr SkinCaption kAddSoundZh{"添加音效", ""};
+constexpr SkinCaption kAddSoundEn{"", "Add effects"};
+constexpr SkinCaption kAddPictureZh{"添加图片", ""};
+constexpr SkinCaption kAddPictureEn{"", "Add picture"};
 
 using enum SkinState;
 
@@ -26,6 +39,25 @@ constexpr SkinBitmap kRows[] = {
     Face(394, 1, kLoginButton, kInput, Hover, kOff, kLoginZh),
     Face(439, 1, kLoginButton, kInput, Normal, kOff, kLoginEn),
     Face(438, 1, kLoginButton, kInput, Hover, kOff, kLoginEn),
+    // The upload page: title, the note on required fields and the labels.
+    Art(399, SkinKind::PageBackground, kUploadPage, kCloudBackdrop, {"上传音效", ""}),
+    Art(447, SkinKind::PageBackground, kUploadPage, kCloudBackdrop, {"", "Upload sound"}),
+    Face(392, 1, kUploadButton, kInput, Normal, kOff, kCancelZh),
+    Face(391, 1, kUploadButton, kInput, Hover, kOff, kCancelZh),
+    Face(437, 1, kUploadButton, kInput, Normal, kOff, kCancelEn),
+    Face(436, 1, kUploadButton, kInput, Hover, kOff, kCancelEn),
+    Face(398, 1, kUploadButton, kInput, Normal, kOff, kOkZh),
+    Face(397, 1, kUploadButton, kInput, Hover, kOff, kOkZh),
+    Face(446, 1, kUploadButton, kInput, Normal, kOff, kOkEn),
+    Face(445, 1, kUploadButton, kInput, Hover, kOff, kOkEn),
+    Face(388, 1, kUploadButton, kInput, Normal, kOff, kAddSoundZh),
+    Face(387, 1, kUploadButton, kInput, Hover, kOff, kAddSoundZh),
+    Face(435, 1, kUploadButton, kInput, Normal, kOff, kAddSoundEn),
+    Face(434, 1, kUploadButton, kInput, Hover, kOff, kAddSoundEn),
+    Face(386, 1, kUploadButton, kInput, Normal, kOff, kAddPictureZh),
+    Face(385, 1, kUploadButton, kInput, Hover, kOff, kAddPictureZh),
+    Face(429, 1, kUploadButton, kInput, Normal, kOff, kAddPictureEn),
+    Face(419, 1, kUploadButton, kInput, Hover, kOff, kAddPictureEn),
     // The window's close button, a small cross in every state.
     Face(409, 1, kCloseButton, kTool, Normal, kOff, {"×", "×"}),
 };

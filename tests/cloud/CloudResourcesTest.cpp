@@ -32,6 +32,11 @@ TEST(CloudResources, TemplatesHoldTheirControlsWhereTheWindowExpectsThem)
         {IDD_CLOUD_LOGIN, IDC_CLOUD_USER, ControlKind::Edit, 267, 220, 200, 18},
         {IDD_CLOUD_LOGIN, IDC_CLOUD_PASSWORD, ControlKind::Edit, 267, 253, 200, 18},
         {IDD_CLOUD_LOGIN, IDC_CLOUD_LOGIN, ControlKind::Button, 234, 280, 138, 17},
+        {IDD_CLOUD_UPLOAD, IDC_UPLOAD_SOUND_NAME, ControlKind::Edit, 93, 50, 182, 17},
+        {IDD_CLOUD_UPLOAD, IDC_UPLOAD_PRICE, ControlKind::Edit, 515, 109, 182, 16},
+        {IDD_CLOUD_UPLOAD, IDC_UPLOAD_SOUND_PATH, ControlKind::Edit, 93, 149, 288, 17},
+        {IDD_CLOUD_UPLOAD, IDC_UPLOAD_DESCRIPTION, ControlKind::Edit, 93, 178, 602, 58},
+        {IDD_CLOUD_UPLOAD, IDC_UPLOAD_PICTURE, ControlKind::Static, 93, 248, 91, 77},
     };
     for (const Case& c : cases) {
         const DialogTemplate* dialog = FindDialogTemplate(c.dialog);
@@ -46,6 +51,18 @@ TEST(CloudResources, TemplatesHoldTheirControlsWhereTheWindowExpectsThem)
     // The skinned button paints only push buttons; it makes them owner-drawn itself.
     EXPECT_EQ(FindControl(*FindDialogTemplate(IDD_CLOUD_LOGIN), IDC_CLOUD_LOGIN)->style & 0xF, BS_PUSHBUTTON);
     EXPECT_EQ(FindControl(*FindDialogTemplate(IDD_CLOUD_WINDOW), IDC_CLOUD_CLOSE)->style & 0xF, BS_PUSHBUTTON);
+    // The upload page's buttons and list buttons, where they stand; the lists take their bitmap's size.
+    const std::pair<int, std::array<int, 2>> uploadButtons[] = {
+        {IDC_UPLOAD_BRAND, {514, 48}},      {IDC_UPLOAD_MOTORCYCLE, {615, 48}}, {IDC_UPLOAD_MODEL, {92, 77}},
+        {IDC_UPLOAD_STYLE, {514, 77}},      {IDC_UPLOAD_CHARGE, {92, 109}},     {IDC_UPLOAD_ADD_SOUND, {388, 147}},
+        {IDC_UPLOAD_ADD_PICTURE, {191, 248}}, {IDC_UPLOAD_CANCEL, {327, 295}},  {IDC_UPLOAD_OK, {476, 295}}};
+    for (const auto& [id, place] : uploadButtons) {
+        const DialogControl* button = FindControl(*FindDialogTemplate(IDD_CLOUD_UPLOAD), id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ((std::array{button->x, button->y}), place) << id;
+        EXPECT_EQ(button->style & 0xF, BS_PUSHBUTTON) << id;
+    }
+    EXPECT_TRUE(FindControl(*FindDialogTemplate(IDD_CLOUD_UPLOAD), IDC_UPLOAD_DESCRIPTION)->style & ES_MULTILINE);
     const DialogTemplate* window = FindDialogTemplate(IDD_CLOUD_WINDOW);
     EXPECT_EQ(window->style & (WS_POPUP | WS_CAPTION | WS_BORDER), WS_POPUP);
     EXPECT_EQ((std::array{window->cx, window->cy, window->fontPointSize}), (std::array{714, 406, 7}));
@@ -54,10 +71,18 @@ TEST(CloudResources, TemplatesHoldTheirControlsWhereTheWindowExpectsThem)
 TEST(CloudResources, EveryPictureOfTheWindowIsInTheSkinTable)
 {
     for (const UINT id : {IDB_CLOUD_BACKDROP, IDB_CLOUD_LOGIN_PAGE_CN, IDB_CLOUD_LOGIN_PAGE_EN, IDB_CLOUD_LOGIN_CN,
-                          IDB_CLOUD_LOGIN_LIT_CN, IDB_CLOUD_LOGIN_EN, IDB_CLOUD_LOGIN_LIT_EN, IDB_CLOUD_CLOSE})
+                          IDB_CLOUD_LOGIN_LIT_CN, IDB_CLOUD_LOGIN_EN, IDB_CLOUD_LOGIN_LIT_EN, IDB_CLOUD_CLOSE,
+                          IDB_UPLOAD_PAGE_CN, IDB_UPLOAD_PAGE_EN, IDB_UPLOAD_WIDE_LIST, IDB_UPLOAD_NARROW_LIST,
+                          IDB_UPLOAD_CANCEL_CN, IDB_UPLOAD_CANCEL_LIT_CN, IDB_UPLOAD_CANCEL_EN,
+                          IDB_UPLOAD_CANCEL_LIT_EN, IDB_UPLOAD_OK_CN, IDB_UPLOAD_OK_LIT_CN, IDB_UPLOAD_OK_EN,
+                          IDB_UPLOAD_OK_LIT_EN, IDB_UPLOAD_ADD_SOUND_CN, IDB_UPLOAD_ADD_SOUND_LIT_CN,
+                          IDB_UPLOAD_ADD_SOUND_EN, IDB_UPLOAD_ADD_SOUND_LIT_EN, IDB_UPLOAD_ADD_PICTURE_CN,
+                          IDB_UPLOAD_ADD_PICTURE_LIT_CN, IDB_UPLOAD_ADD_PICTURE_EN, IDB_UPLOAD_ADD_PICTURE_LIT_EN})
         EXPECT_NE(FindSkinBitmap(id), nullptr) << id;
     const SkinBitmap* backdrop = FindSkinBitmap(IDB_CLOUD_BACKDROP);
     EXPECT_EQ((std::array{backdrop->width, backdrop->height}), (std::array{903, 585}));
+    const SkinBitmap* uploadPage = FindSkinBitmap(IDB_UPLOAD_PAGE_EN);
+    EXPECT_EQ((std::array{uploadPage->width, uploadPage->height}), (std::array{903, 585}));
 }
 
 }  // namespace

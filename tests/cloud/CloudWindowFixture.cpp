@@ -56,6 +56,14 @@ INT_PTR CloudWindowTest::Run(CLoadingAndUpDownDlg& window, const std::function<i
             m_boxes.emplace_back(request.text.c_str());
             return ModalAnswer::Button(IDOK);
         }
+        if (request.kind == ModalKind::OpenFile) {
+            m_fileRequests.push_back(request);
+            if (m_fileAnswers.empty())
+                return ModalAnswer::Button(IDCANCEL);
+            const CString path = m_fileAnswers.front();
+            m_fileAnswers.erase(m_fileAnswers.begin());
+            return ModalAnswer::Paths({path});
+        }
         return ModalAnswer::Button(drive(window));
     });
     return window.RunModal(nullptr);

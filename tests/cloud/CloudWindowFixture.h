@@ -1,7 +1,7 @@
 #pragma once
 // A cloud window pointed at the test server, with a stand-in upload page that
 // records what the window asks of it, and a run that answers message boxes
-// (recording their texts) while the test drives the window.
+// (recording their texts) and file dialogs while the test drives the window.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "cloud/CloudUploadPage.h"
 #include "cloud/LoadingAndUpDownDlg.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ModalRun.h"
 #include "tests/support/CloudTestServer.h"
 #include "tests/support/ShortHttpTimeouts.h"
 #include "tests/support/TempSettings.h"
@@ -53,4 +54,7 @@ protected:
     CString m_firmwareFolder = "/fw/DataFile/*.bin";
     RecordingUploadPage m_upload;
     std::vector<std::string> m_boxes;  // texts of the message boxes shown
+    // Each file dialog takes the next path; with none left it is cancelled.
+    std::vector<CString> m_fileAnswers;
+    std::vector<ModalRequest> m_fileRequests;  // the file dialogs asked for
 };

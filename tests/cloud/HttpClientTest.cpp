@@ -7,27 +7,13 @@
 #include <fstream>
 
 #include "platform/core/TextCodec.h"
+#include "tests/cloud/MultipartParts.h"
 #include "tests/support/CloudTestServer.h"
 #include "tests/support/ShortHttpTimeouts.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
-
-const std::string kBoundary = "-------------2389jhrwfjsjd9823";
-const std::string kTrailer = "\r\n--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"Submit\"\r\n\r\nsubmit\r\n--" +
-                             kBoundary + "--";
-
-std::string TextPart(const std::string& name, const std::string& value)
-{
-    return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
-}
-
-std::string FilePart(const std::string& name, const std::string& path, const std::string& type)
-{
-    return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
-           "\"\r\nContent-Type: " + type + "\r\n\r\n";
-}
 
 class HttpClientUpload : public testing::Test {
 protected:
@@ -72,11 +58,11 @@ TEST_F(HttpClientUpload, SendsHeadersFieldsFileAndTrailerByteForByte)
               "json/jssh,json/jsah,image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/xaml+xml,*/*");
     EXPECT_EQ(r.Header("Accept-Encoding"), "gzip, deflate");
     EXPECT_EQ(r.Header("Accept-Language"), "zh-cn");
-    EXPECT_EQ(r.Header("Content-Type"), "multipart/form-data; boundary=" + kBoundary);
+    EXPECT_EQ(r.Header("Content-Type"), "multipart/form-data; boundary=" + kUploadBoundary);
     EXPECT_EQ(r.Header("Cache-Control"), "no-cache");
     // Upload texts go in the ANSI code page, not UTF-8.
     const std::string expected = TextPart("user", Utf8ToGbk("name 名")) + TextPart("kind", "pic") +
-                                 FilePart("file", path, "image/pjpeg") + content + kTrailer;
+                                 FilePart("file", path, "image/pjpeg") + content + kUploadTrailer;
     EXPECT_EQ(r.Header("Content-Length"), std::to_string(expected.size()));
     EXPECT_EQ(r.body, expected);
     EXPECT_EQ(std::string(m_reply, static_cast<std::size_t>(m_replyLength)), "{\"code\":0,\"key\":\"k1\"}");
@@ -88,7 +74,7 @@ TEST_F(HttpClientUpload, PathWithoutFileSendsOnlyHeadAndTrailer)
     const std::string path = std::string(m_folder.Path()) + "/missing.jssh";
     ASSERT_EQ(Upload(path, "sound"), CHttpClient::kUploadOk);
     ASSERT_EQ(m_server.Requests().size(), 1u);
-    const std::string expected = FilePart("sound", path, "application/octet-stream") + kTrailer;
+    const std::string expected = FilePart("sound", path, "application/octet-stream") + kUploadTrailer;
     EXPECT_EQ(m_server.Requests()[0].body, expected);
     EXPECT_EQ(m_server.Requests()[0].Header("Content-Length"), std::to_string(expected.size()));
 }
@@ -103,9 +89,9 @@ TEST_F(HttpClientUpload, SecondUploadCarriesOnlyItsOwnFields)
     ASSERT_EQ(Upload(second), CHttpClient::kUploadOk);
     const auto requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].body, TextPart("one", "1") + FilePart("file", first, "image/x-png") + "PNG" + kTrailer);
+    EXPECT_EQ(requests[0].body, TextPart("one", "1") + FilePart("file", first, "image/x-png") + "PNG" + kUploadTrailer);
     EXPECT_EQ(requests[1].body,
-              TextPart("two", "2") + FilePart("file", second, "application/octet-stream") + "JS" + kTrailer);
+              TextPart("two", "2") + FilePart("file", second, "application/octet-stream") + "JS" + kUploadTrailer);
 }
 
 TEST_F(HttpClientUpload, ReplyLongerThanOneReadArrivesWholeAndExactly)
