@@ -3,6 +3,7 @@
 #include "app/RT6600Doc.h"
 #include "app/ViewState.h"
 #include "cloud/LoadingAndUpDownDlg.h"
+#include "cloud/UpDownDataDlg.h"
 #include "link/FirmwareSettings.h"
 #include "link/view/DisplayDlg.h"
 #include "link/view/LockDataDlg.h"

@@ -28,6 +28,7 @@ class CDisplayDlg;
 class CLoadingAndUpDownDlg;
 class CLockDataDlg;
 class CRT6600Doc;
+class CUpDownDataDlg;
 class UsbFailureBox;
 
 // The link's timings of the next view made (tests shorten them).
@@ -221,7 +222,8 @@ private:
     CFont m_captionFont;
     CString m_currentFolder;
     CString m_firmwareFolder;
-    // The cloud window, kept for the whole run as the login it holds is.
+    // The cloud window and its upload page, kept for the whole run as the login they hold is.
+    std::unique_ptr<CUpDownDataDlg> m_uploadPage;
     std::unique_ptr<CLoadingAndUpDownDlg> m_cloudDlg;
     CFStatic m_graph;
     CEnTabCtrl m_tab;
