@@ -33,6 +33,13 @@ void CSxGroupBox::SetColors(COLORREF first, COLORREF second, BYTE redraw)
         Invalidate(FALSE);
 }
 
+void CSxGroupBox::SetLineWidth(int width, BYTE redraw)
+{
+    m_penWidth = width;
+    if (redraw && m_hWnd)
+        Invalidate(FALSE);
+}
+
 void CSxGroupBox::GetColors(COLORREF& first, COLORREF& second) const
 {
     first = m_first;

@@ -20,6 +20,9 @@ public:
     // 0 stands for the system colour of that line.
     void SetColors(COLORREF first, COLORREF second, BYTE redraw = TRUE);
     void GetColors(COLORREF& first, COLORREF& second) const;
+    // The pen width of the frame lines; 1 after construction.
+    void SetLineWidth(int width, BYTE redraw = TRUE);
+    int GetLineWidth() const { return m_penWidth; }
     void SetTextColor(COLORREF color, BYTE redraw = TRUE);
     // Null: 8 pt "MS Sans Serif". No redraw.
     void SetFont(const LOGFONT* description);

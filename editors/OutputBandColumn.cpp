@@ -17,22 +17,10 @@ void OutputBandColumn::Bind(CDataExchange* pDX, int band)
 
 void OutputBandColumn::Setup()
 {
-    // The spin takes its buddy's type with the range, so the type comes first.
-    freq.SetType(NET_FREQ, "");
-    freqSpin.SetBuddy(&freq);
-    freqSpin.SetRange32(20, 20000);
+    SetupFreqAndGain();
     width.SetType(NET_Q, "");
     widthSpin.SetBuddy(&width);
     widthSpin.SetRange32(0, 295);
-    gain.SetScale(0.1);
-    gain.SetOffset(20.0);
-    gain.SetType(NET_SCALED, "");
-    gainSpin.SetBuddy(&gain);
-    gainSpin.SetRange32(0, 400);
-    fader.SetChannelBitmaps(217, 0);
-    fader.SetThumbBitmaps(218, 0, TRUE, 0xFF000000, 0, 0);
-    fader.SetRange(0, 400);
-    fader.SetMargins(3, 1, 1, 2);
     MarkLabel(false);
     bypass.SetBitmaps(8832, 8833, 8833, 8830, 8831, 8831);
 }
@@ -49,10 +37,4 @@ CNumEdit& OutputBandColumn::Edit(int kind)
 void OutputBandColumn::MarkLabel(bool highlighted)
 {
     label.SetTextFont("Arial", 14, highlighted ? RGB(255, 0, 0) : RGB(0, 0, 0), FS_NORMAL);
-}
-
-void OutputBandColumn::ShowGain(int index)
-{
-    gainSpin.SetPos(index);
-    fader.SetValue(index);
 }

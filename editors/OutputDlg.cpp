@@ -2,6 +2,7 @@
 
 #include "controls/ButtonBitmaps.h"
 #include "controls/FStatic.h"
+#include "editors/EditorPage.h"
 #include "editors/EditorSelection.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
@@ -54,11 +55,7 @@ COutputDlg::COutputDlg() : CDialog(IDD_OUTPUT_PAGE) {}
 
 BOOL COutputDlg::CreatePage(CWnd* parent, const CRect& rect)
 {
-    if (!Create(IDD_OUTPUT_PAGE, parent))
-        return FALSE;
-    ShowPage(SW_HIDE);
-    MoveWindow(&rect);
-    return TRUE;
+    return CreateHiddenPage(*this, IDD_OUTPUT_PAGE, parent, rect);
 }
 
 void COutputDlg::SetReferences(CLinkGroupSends* sends, CKTV_Data* data, CFStatic* graph)

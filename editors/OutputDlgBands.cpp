@@ -39,8 +39,7 @@ void COutputDlg::ApplyBandWidth(int band)
 
 void COutputDlg::SetGainAndShow(int band, int gainIndex)
 {
-    Band(band).SetGainIndex(gainIndex);
-    ShowBandBypass(Band(band).IsBypassed(), band);
+    Column(band).ApplyGain(Band(band), gainIndex);
     CopyToLinkGroup(band, [gainIndex](CFilter& filter) { filter.SetGainIndex(gainIndex); });
     RefreshAllBypassState();
 }
@@ -48,8 +47,7 @@ void COutputDlg::SetGainAndShow(int band, int gainIndex)
 void COutputDlg::OnBandGain(int band)
 {
     OutputBandColumn& column = Column(band);
-    const int gainIndex = column.gainSpin.GetPos();
-    column.fader.SetValue(gainIndex);
+    const int gainIndex = TakeSpinValue(column.gainSpin, column.fader);
     SetGainAndShow(band, gainIndex);
     Redraw(band);
     HighlightEdit(band, BAND_EDIT_GAIN, 1);
@@ -58,8 +56,7 @@ void COutputDlg::OnBandGain(int band)
 void COutputDlg::ApplySliderGain(int band)
 {
     OutputBandColumn& column = Column(band);
-    const int gainIndex = column.fader.GetValue();
-    column.gainSpin.SetPos(gainIndex);
+    const int gainIndex = TakeFaderValue(column.fader, column.gainSpin);
     SetGainAndShow(band, gainIndex);
     Redraw(band);
     HighlightBandLabel(band, 1);
@@ -80,14 +77,7 @@ void COutputDlg::ToggleBandBypass(int band)
 {
     OutputBandColumn& column = Column(band);
     const int off = !column.bypass.GetCheck();
-    CFilter& filter = Band(band);
-    filter.SetBandOff(off);
-    if (filter.IsBypassed()) {
-        ShowBandBypass(1, band);
-    } else {
-        column.ShowGain(filter.GetGainIndex());
-        column.bypass.SetCheck(0);
-    }
+    column.ApplyBandOff(Band(band), off);
     CopyToLinkGroup(band, [off](CFilter& linked) { linked.SetBandOff(off); });
     RefreshAllBypassState();
     Redraw(band);
@@ -95,15 +85,7 @@ void COutputDlg::ToggleBandBypass(int band)
     HighlightEdit(band, BAND_EDIT_GAIN, 1);
 }
 
-void COutputDlg::ShowBandBypass(int bypassed, int band)
-{
-    OutputBandColumn& column = Column(band);
-    column.bypass.SetCheck(bypassed ? 1 : 0);
-    if (!bypassed)
-        return;
-    column.gain.SetWindowText("0.0");
-    column.ShowGain(kFlatGainIndex);
-}
+void COutputDlg::ShowBandBypass(int bypassed, int band) { Column(band).ShowBypass(bypassed); }
 
 void COutputDlg::RefreshBand(int band)
 {

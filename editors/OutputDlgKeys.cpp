@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editors/OutputDlg.h"
+#include "editors/PageKeys.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace {
@@ -32,10 +33,8 @@ BOOL COutputDlg::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (pMsg->wParam == VK_TAB && focusId == kLimitAttackEdit)
         return FALSE;
-    if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) {
-        SetFocus();
+    if (ParkEnterOrEscape(*this, *pMsg))
         return FALSE;
-    }
     return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -2,6 +2,7 @@
 // PEQ/GEQ switch. Both send every member of the link group whole, with the
 // group muted, through the host's sends.
 
+#include "editors/BypassAllQuestion.h"
 #include "editors/LinkGroupSends.h"
 #include "editors/LinkedOutputs.h"
 #include "editors/OutputDlg.h"
@@ -21,31 +22,17 @@ bool COutputDlg::ConfirmAllBypass(int state) const
 void COutputDlg::OnAllBypass()
 {
     // The button holds the state; the check box only mirrors it.
-    const int request = !m_allBypass.GetCheck();
-    m_output->ForceBypassAll(request);
-    if (!request && m_output->IsAllBypassed()) {
-        // Every filter is bypassed on its own: there is nothing to restore.
-        m_output->ForceBypassAll(1);
-        ShowAllBypassSwitches(1);
-        return;
+    const auto outcome = RunBypassAll(*m_output, !m_allBypass.GetCheck(),
+                                      [this](int state) { return ConfirmAllBypass(state); });
+    m_allBypassed = outcome.state;
+    if (outcome.confirmed) {
+        for (int j = 0; j < kPageBands; ++j)
+            Column(j).ShowAfterBypassAll(Band(j), outcome.state);
+        ApplyBypassToLinkGroup();
     }
-    const int state = m_output->IsAllBypassed();
-    m_allBypassed = state;
-    if (!ConfirmAllBypass(state)) {
-        m_output->ForceBypassAll(!state);
-        m_allBypassed = !state;
-        ShowAllBypassSwitches(!state);
-        return;
-    }
-    for (int j = 0; j < kPageBands; ++j) {
-        const CFilter& band = Band(j);
-        if (!state)
-            Column(j).ShowGain(band.GetGainIndex());
-        ShowBandBypass(band.IsBypassed(), j);
-    }
-    ApplyBypassToLinkGroup();
-    ShowAllBypassSwitches(state);
-    Redraw(-1);
+    ShowAllBypassSwitches(outcome.state);
+    if (outcome.confirmed)
+        Redraw(-1);
 }
 
 void COutputDlg::ApplyBypassToLinkGroup()

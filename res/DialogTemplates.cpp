@@ -1,5 +1,6 @@
 #include "res/CloudTemplates.h"
 #include "res/DialogTemplate.h"
+#include "res/EffectPageTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
@@ -12,7 +13,7 @@ const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTe
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
                                             &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate};
+                                            &kDataModeDlgTemplate, &kEffectPageTemplate};
 
 }  // namespace
 

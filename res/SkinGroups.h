@@ -50,5 +50,6 @@ std::span<const SkinBitmap> PageSkins();
 std::span<const SkinBitmap> StartScreenSkins();
 std::span<const SkinBitmap> OutputPageSkins();
 std::span<const SkinBitmap> CloudSkins();
+std::span<const SkinBitmap> EffectPageSkins();
 
 }  // namespace skin

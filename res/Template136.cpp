@@ -1,20 +1,11 @@
 #include <array>
 
 #include "res/OutputPageTemplate.h"
+#include "res/PageTemplateStyles.h"
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-// The band spins only hold their edits' values; the page never shows them.
-// Aligned to their edits, they take their width off the edit, so they are
-// kept narrow.
-constexpr DWORD kValueSpin = WS_CHILD | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
-constexpr DWORD kSpin = kValueSpin | WS_VISIBLE;
-constexpr DWORD kField = kChild | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr DWORD kCaption = kChild | SS_CENTER;
-constexpr DWORD kList = kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kCheck = kChild | BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr DWORD kSkinned = kChild | BS_OWNERDRAW | WS_TABSTOP;
+using namespace page_style;
 
 constexpr int kBands = 31;
 constexpr int kColumnLeft = 4;
@@ -95,7 +86,7 @@ constexpr auto BuildControls()
         controls[n++] = {ControlKind::UpDown, 4540 + i, "", x + kColumnWidth - kSpinWidth, 30, kSpinWidth, 12, kValueSpin};
         controls[n++] = {ControlKind::Edit, 5000 + i, "", x, 45, kColumnWidth, 12, kField};
         controls[n++] = {ControlKind::UpDown, 5040 + i, "", x + kColumnWidth - kSpinWidth, 45, kSpinWidth, 12, kValueSpin};
-        controls[n++] = {ControlKind::Static, 5100 + i, "", x + 4, 60, 19, 60, kChild | SS_NOTIFY | WS_TABSTOP};
+        controls[n++] = {ControlKind::Static, 5100 + i, "", x + 4, 60, 19, 60, kFader};
         controls[n++] = {ControlKind::Button, 5320 + i, "BY", x + 3, 122, 21, 10, kSkinned};
     }
     for (const DialogControl& control : kFixedControls)

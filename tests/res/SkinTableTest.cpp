@@ -78,7 +78,8 @@ TEST(SkinTable, FaderThumbsFitTheirChannelsAndMargins)
         UINT channel, thumb;
         int left, top, right, bottom;
     };
-    for (const Fader& f : {Fader{281, 280, 21, 1, 1, 2}, Fader{283, 282, 21, 1, 1, 2}, Fader{357, 358, 23, 1, 1, 2}}) {
+    for (const Fader& f : {Fader{281, 280, 21, 1, 1, 2}, Fader{283, 282, 21, 1, 1, 2}, Fader{357, 358, 23, 1, 1, 2},
+                           Fader{221, 222, 11, 5, 2, 7}}) {
         const SkinBitmap* channel = FindSkinBitmap(f.channel);
         const SkinBitmap* thumb = FindSkinBitmap(f.thumb);
         ASSERT_TRUE(channel && thumb) << f.channel;

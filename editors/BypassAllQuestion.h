@@ -1,0 +1,17 @@
+#pragma once
+// The bypass-all switch of the band pages: the record takes the forced bypass
+// the switch asks for, the user confirms the new state, and a decline puts
+// the record back. Restoring a record whose filters are each off on their own
+// changes nothing and asks nothing.
+
+#include <functional>
+
+class CChannelRecord;
+
+struct BypassAllOutcome {
+    bool confirmed;  // the caller now shows the bands and sends the record
+    int state;       // what the switch shows: the record's all-bypassed state
+};
+
+// confirm(state) asks whether to bypass (1) or restore (0) everything.
+BypassAllOutcome RunBypassAll(CChannelRecord& record, int request, const std::function<bool(int)>& confirm);

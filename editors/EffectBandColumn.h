@@ -1,0 +1,20 @@
+#pragma once
+// One equaliser band column of the effect page: frequency, bandwidth and Q
+// edits (bandwidth and Q are two views of one index), the gain edit with its
+// fader and the Bypass check box.
+
+#include "editors/BandColumnBase.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DataExchange.h"
+
+struct EffectBandColumn : BandColumnBase<CButton> {
+    CNumEdit width;
+    CNumSpin widthSpin;
+    CNumEdit q;
+    CNumSpin qSpin;
+
+    void Bind(CDataExchange* pDX, int band);
+    void Setup();
+    // Bandwidth and Q at the same index.
+    void ShowWidth(int index);
+};

@@ -1,0 +1,11 @@
+#include "editors/PageKeys.h"
+
+#include "platform/ui/VirtualKeys.h"
+
+bool ParkEnterOrEscape(CWnd& page, const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))
+        return false;
+    page.SetFocus();
+    return true;
+}

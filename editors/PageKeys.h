@@ -1,0 +1,8 @@
+#pragma once
+// Enter and Escape on an editor page only move the focus to the page, so a
+// focused numeric edit commits and nothing closes the page.
+
+#include "platform/ui/Wnd.h"
+
+// True when the message was such a key (the focus has then moved).
+bool ParkEnterOrEscape(CWnd& page, const MSG& msg);
