@@ -4,6 +4,7 @@
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
+#include "res/SubwooferPageTemplate.h"
 #include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 
@@ -13,7 +14,8 @@ const DialogTemplate* const kTemplates[] = {&kMainFormTemplate,  &kTransferBoxTe
                                             &kUpgradeDlgTemplate, &kConnectDlgTemplate,  &kDeviceDlgTemplate,
                                             &kAboutBoxTemplate,   &kCaptionViewTemplate, &kOutputPageTemplate,
                                             &kCloudWindowTemplate, &kCloudLoginTemplate,  &kDataViewDlgTemplate,
-                                            &kDataModeDlgTemplate, &kEffectPageTemplate};
+                                            &kDataModeDlgTemplate, &kEffectPageTemplate,
+                                            &kSubwooferPageTemplate};
 
 }  // namespace
 
