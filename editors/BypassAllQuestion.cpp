@@ -1,6 +1,8 @@
 #include "editors/BypassAllQuestion.h"
 
 #include "model/ChannelRecord.h"
+#include "model/SessionFlags.h"
+#include "platform/ui/MessageBoxes.h"
 
 BypassAllOutcome RunBypassAll(CChannelRecord& record, int request, const std::function<bool(int)>& confirm)
 {
@@ -15,4 +17,11 @@ BypassAllOutcome RunBypassAll(CChannelRecord& record, int request, const std::fu
         return {false, !state};
     }
     return {true, state};
+}
+
+bool AskBypassAllYesNo(int state)
+{
+    const char* question = g_langChinese ? (state ? "旁路所有均衡？" : "恢复所有均衡？")
+                                         : (state ? "ByPass All EQ?" : "Restore All EQ?");
+    return AfxMessageBox(question, MB_YESNO) == IDYES;
 }

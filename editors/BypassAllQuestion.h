@@ -15,3 +15,7 @@ struct BypassAllOutcome {
 
 // confirm(state) asks whether to bypass (1) or restore (0) everything.
 BypassAllOutcome RunBypassAll(CChannelRecord& record, int request, const std::function<bool(int)>& confirm);
+
+// The Yes/No question of the band pages that ask it in both languages:
+// "bypass everything?" (state 1) or "restore everything?" (0). True on Yes.
+bool AskBypassAllYesNo(int state);

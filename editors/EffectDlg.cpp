@@ -165,13 +165,8 @@ HBRUSH CEffectDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 BOOL CEffectDlg::PreTranslateMessage(MSG* pMsg)
 {
-    // Key-downs skip the dialog's keyboard navigation.
-    if (pMsg->message == WM_KEYDOWN) {
-        ParkEnterOrEscape(*this, *pMsg);
+    if (PageSkipsDialogKeys(*this, *pMsg))
         return FALSE;
-    }
-    if (pMsg->message == WM_LBUTTONDOWN)
-        SetFocus();
     return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -9,12 +9,7 @@
 #include "model/SessionFlags.h"
 #include "platform/ui/MessageBoxes.h"
 
-bool CEffectDlg::ConfirmAllBypass(int state) const
-{
-    const char* question = g_langChinese ? (state ? "旁路所有均衡？" : "恢复所有均衡？")
-                                         : (state ? "ByPass All EQ?" : "Restore All EQ?");
-    return AfxMessageBox(question, MB_YESNO) == IDYES;
-}
+bool CEffectDlg::ConfirmAllBypass(int state) const { return AskBypassAllYesNo(state); }
 
 void CEffectDlg::OnAllBypass()
 {

@@ -9,3 +9,14 @@ bool ParkEnterOrEscape(CWnd& page, const MSG& msg)
     page.SetFocus();
     return true;
 }
+
+bool PageSkipsDialogKeys(CWnd& page, const MSG& msg)
+{
+    if (msg.message == WM_KEYDOWN) {
+        ParkEnterOrEscape(page, msg);
+        return true;
+    }
+    if (msg.message == WM_LBUTTONDOWN)
+        page.SetFocus();
+    return false;
+}

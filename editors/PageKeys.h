@@ -6,3 +6,8 @@
 
 // True when the message was such a key (the focus has then moved).
 bool ParkEnterOrEscape(CWnd& page, const MSG& msg);
+
+// The editor pages' filter before the dialog's own: a key-down moves on
+// without the dialog's keyboard navigation (true: the page returns FALSE at
+// once); a click first moves the focus to the page.
+bool PageSkipsDialogKeys(CWnd& page, const MSG& msg);

@@ -10,6 +10,7 @@
 #include "res/ProgramTemplate.h"
 #include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
+#include "res/SubwooferPageTemplate.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ const DialogTemplate* const kTemplates[] = {
     &kPresetRecallTemplate,
     &kAccessGateTemplate,
     &kCloudUploadTemplate,
+    &kSubwooferPageTemplate,
 };
 
 }  // namespace

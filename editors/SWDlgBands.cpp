@@ -1,0 +1,80 @@
+// The subwoofer page's equaliser bands: type, frequency, bandwidth or Q, gain
+// and bypass, each stored in the band's filter and redrawn on the graph.
+
+#include "editors/SWDlg.h"
+#include "model/Filter.h"
+#include "model/KTV_OutData.h"
+#include "platform/ui/ButtonMessages.h"
+
+CFilter& CSWDlg::Band(int band) const { return *m_output->GetBand(band); }
+
+void CSWDlg::ShowBandType(int band, int type)
+{
+    SubwooferBandColumn& column = Column(band);
+    int lower = 0;
+    int upper = 0;
+    if (BandTypeRange(type, lower, upper))
+        column.freqSpin.SetRange32(lower, upper);
+    column.freqSpin.SetPos(Band(band).GetFreq());
+    column.EnableWidth(type == 0);
+}
+
+void CSWDlg::ApplyBandType(int band)
+{
+    const int type = Column(band).type.GetCurSel();
+    if (type < 0)
+        return;
+    // The record moves the frequency to the shelf's side of 2 kHz.
+    Band(band).SetShelfMode(type);
+    ShowBandType(band, type);
+    Redraw(band);
+}
+
+void CSWDlg::ApplyBandFreq(int band)
+{
+    Band(band).SetFreq(Column(band).freqSpin.GetPos(), 1);
+    Redraw(band);
+}
+
+void CSWDlg::ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror)
+{
+    const int index = from.GetPos();
+    Band(band).SetBandwidthIndex(index);
+    mirror.SetPos(index);
+    Redraw(band);
+}
+
+void CSWDlg::ApplyBandWidth(int band) { ApplyWidthIndex(band, Column(band).widthSpin, Column(band).qSpin); }
+
+void CSWDlg::ApplyBandQ(int band) { ApplyWidthIndex(band, Column(band).qSpin, Column(band).widthSpin); }
+
+void CSWDlg::AfterBandGain(int band, int index)
+{
+    Column(band).ApplyGain(Band(band), index);
+    RefreshAllBypassState();
+    Redraw(band);
+}
+
+void CSWDlg::ApplyBandGain(int band)
+{
+    AfterBandGain(band, TakeSpinValue(Column(band).gainSpin, Column(band).fader));
+}
+
+void CSWDlg::ApplySliderGain(int band)
+{
+    AfterBandGain(band, TakeFaderValue(Column(band).fader, Column(band).gainSpin));
+}
+
+void CSWDlg::ToggleBandBypass(int band)
+{
+    Column(band).ApplyBandOff(Band(band), Column(band).bypass.GetCheck() == BST_CHECKED);
+    RefreshAllBypassState();
+    Redraw(band);
+}
+
+void CSWDlg::ShowBandBypass(int bypassed, int band) { Column(band).ShowBypass(bypassed); }
+
+void CSWDlg::RefreshAllBypassState()
+{
+    m_allBypass.SetCheck(m_output->IsAllBypassed() ? BST_CHECKED : BST_UNCHECKED);
+}

@@ -1,0 +1,112 @@
+#include <array>
+
+#include "res/PageTemplateStyles.h"
+#include "res/SubwooferPageTemplate.h"
+
+namespace {
+
+using namespace page_style;
+
+constexpr const char* kReleases[] = {"Atk × 2", "Atk × 4", "Atk × 6", "Atk × 8", "Atk × 16", "Atk × 32"};
+constexpr const char* kFamilies[] = {"Link_Ril", "Bessel", "BTWorth"};
+constexpr const char* kSlopes[] = {"12dB/Oct", "24dB/Oct"};
+constexpr const char* kBandTypes[] = {"PEQ", "Lo/6dB", "Lo/12dB", "Hi/6dB", "Hi/12dB"};
+constexpr const char* kBandTitles[] = {"EQ 1", "EQ 2", "EQ 3"};
+
+constexpr DialogControl kFixedControls[] = {
+    // Gain, delay, polarity and the limiter.
+    {ControlKind::Button, 7503, "", 4, 3, 154, 89, kGroup},
+    {ControlKind::Static, 7510, "Gain", 10, 12, 44, 11, kCaption},
+    {ControlKind::Edit, 7511, "", 58, 12, 50, 12, kField},
+    {ControlKind::UpDown, 7512, "", 100, 12, 8, 12, kSpin},
+    {ControlKind::Static, 7520, "Delay", 10, 27, 44, 11, kCaption},
+    {ControlKind::Edit, 7521, "", 58, 27, 50, 12, kField},
+    {ControlKind::UpDown, 7522, "", 100, 27, 8, 12, kSpin},
+    {ControlKind::Static, 1864, "Polarity", 10, 42, 44, 11, kCaption},
+    {ControlKind::ComboBox, 1865, "", 58, 42, 50, 60, kList},
+    {ControlKind::Button, 7530, "POL", 112, 42, 40, 12, kSkinned},
+    {ControlKind::Static, 7531, "Threshold", 10, 57, 44, 11, kCaption},
+    {ControlKind::Edit, 7532, "", 58, 57, 50, 12, kField},
+    {ControlKind::UpDown, 7533, "", 100, 57, 8, 12, kSpin},
+    {ControlKind::Static, 7534, "Attack Time", 10, 72, 44, 11, kCaption},
+    {ControlKind::Edit, 7535, "", 58, 72, 42, 12, kField},
+    {ControlKind::UpDown, 7536, "", 92, 72, 8, 12, kSpin},
+    {ControlKind::Static, 7537, "Release Time", 104, 57, 50, 11, kCaption},
+    {ControlKind::ComboBox, 7538, "", 104, 72, 50, 80, kList, 0, kReleases},
+    // The mix of microphone, music and effect.
+    {ControlKind::Button, 7500, "", 165, 3, 121, 89, kGroup},
+    {ControlKind::Static, 7540, "Mixer", 171, 12, 109, 11, kCaption},
+    {ControlKind::Button, 7541, "MIC Gain", 171, 30, 55, 10, kCheck},
+    {ControlKind::Button, 7542, "Music Gain", 171, 48, 55, 10, kCheck},
+    {ControlKind::Button, 7543, "Echo Gain", 171, 66, 55, 10, kCheck},
+    {ControlKind::Edit, 7544, "", 230, 29, 50, 12, kField},
+    {ControlKind::Edit, 7545, "", 230, 47, 50, 12, kField},
+    {ControlKind::Edit, 7546, "", 230, 65, 50, 12, kField},
+    {ControlKind::UpDown, 7547, "", 272, 29, 8, 12, kSpin},
+    {ControlKind::UpDown, 7548, "", 272, 47, 8, 12, kSpin},
+    {ControlKind::UpDown, 7549, "", 272, 65, 8, 12, kSpin},
+    // The crossover and the microphone reduce.
+    {ControlKind::Button, 7502, "", 4, 94, 283, 58, kGroup},
+    {ControlKind::Static, 7550, "HPF", 10, 103, 40, 11, kCaption},
+    {ControlKind::ComboBox, 7551, "", 10, 118, 40, 60, kList, 0, kFamilies},
+    {ControlKind::Edit, 7552, "", 54, 118, 44, 12, kField},
+    {ControlKind::UpDown, 7553, "", 90, 118, 8, 12, kSpin},
+    {ControlKind::ComboBox, 7554, "", 54, 134, 44, 60, kList, 0, kSlopes},
+    {ControlKind::Static, 7555, "LPF", 104, 103, 40, 11, kCaption},
+    {ControlKind::ComboBox, 7556, "", 104, 118, 40, 60, kList, 0, kFamilies},
+    {ControlKind::Edit, 7557, "", 148, 118, 44, 12, kField},
+    {ControlKind::UpDown, 7558, "", 184, 118, 8, 12, kSpin},
+    {ControlKind::ComboBox, 7559, "", 148, 134, 44, 60, kList, 0, kSlopes},
+    {ControlKind::Static, 7690, "Mic Reduce", 198, 103, 40, 11, kCaption},
+    {ControlKind::Edit, 7691, "", 198, 118, 40, 12, kField},
+    {ControlKind::UpDown, 7693, "", 230, 118, 8, 12, kSpin},
+    {ControlKind::Static, 7692, "Threshold", 242, 103, 40, 11, kCaption},
+    {ControlKind::Edit, 7694, "", 242, 118, 40, 12, kField},
+    {ControlKind::UpDown, 7695, "", 274, 118, 8, 12, kSpin},
+    // The equaliser's frame, row captions and bypass-all.
+    {ControlKind::Button, 7501, "", 293, 3, 371, 150, kGroup},
+    {ControlKind::Static, 7560, "Type", 298, 20, 42, 11, kCaption},
+    {ControlKind::Static, 7561, "Freq/Hz", 298, 34, 42, 11, kCaption},
+    {ControlKind::Static, 7562, "BW/Oct", 298, 47, 42, 11, kCaption},
+    {ControlKind::Static, 7563, "Q", 298, 60, 42, 11, kCaption},
+    {ControlKind::Static, 7564, "Gain/dB", 298, 73, 42, 11, kCaption},
+    {ControlKind::Button, 1872, "All ByPass", 300, 116, 40, 10, kCheck},
+};
+
+constexpr int kBandX[] = {343, 393, 451};
+constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
+// Title, type, frequency, bandwidth, Q and gain (each an edit with its spin),
+// fader, Bypass.
+constexpr int kPerBand = 12;
+constexpr int kCount = kFixedCount + 3 * kPerBand;
+
+constexpr auto BuildControls()
+{
+    std::array<DialogControl, kCount> controls{};
+    int n = 0;
+    for (const DialogControl& control : kFixedControls)
+        controls[n++] = control;
+    for (int b = 0; b < 3; ++b) {
+        const int x = kBandX[b];
+        controls[n++] = {ControlKind::Static, 7570 + b, kBandTitles[b], x, 9, 44, 10, kCaption};
+        controls[n++] = {ControlKind::ComboBox, 7580 + b, "", x, 20, 44, 80, kList, 0, kBandTypes};
+        controls[n++] = {ControlKind::Edit, 7590 + b, "", x, 34, 44, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7630 + b, "", x + 36, 34, 8, 12, kSpin};
+        controls[n++] = {ControlKind::Edit, 7600 + b, "", x, 47, 44, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7640 + b, "", x + 36, 47, 8, 12, kSpin};
+        controls[n++] = {ControlKind::Edit, 7610 + b, "", x, 60, 44, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7650 + b, "", x + 36, 60, 8, 12, kSpin};
+        controls[n++] = {ControlKind::Edit, 7620 + b, "", x, 73, 44, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7660 + b, "", x + 43, 73, 1, 12, kValueSpin};
+        controls[n++] = {ControlKind::Static, 7670 + b, "", x + 14, 87, 15, 52, kFader};
+        controls[n++] = {ControlKind::Button, 7680 + b, "Bypass", x, 141, 44, 10, kCheck};
+    }
+    return controls;
+}
+
+constexpr auto kSubwooferPageControls = BuildControls();
+
+}  // namespace
+
+const DialogTemplate kSubwooferPageTemplate{
+    IDD_SUBWOOFER_PAGE, 0, 0, 669, 268, WS_CHILD, 0, "", "Arial", 8, kSubwooferPageControls};
