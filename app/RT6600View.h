@@ -15,6 +15,7 @@
 #include "controls/SLamp.h"
 #include "editors/LinkGroupSends.h"
 #include "editors/OutputDlg.h"
+#include "editors/SWDlg.h"
 #include "link/FirmwareUpdate.h"
 #include "link/LinkSession.h"
 #include "platform/ui/CBitmap.h"
@@ -146,6 +147,7 @@ public:
     CBitmapSlider& MasterFader() { return m_masterFader; }
     CFStatic& Graph() { return m_graph; }
     COutputDlg& OutputPage() { return m_outputPage; }
+    CSWDlg& SubwooferPage() { return m_subwooferPage; }
     CFontStatic& PositionCaption() { return m_positionCaption; }
     const CString& FirmwareFolder() const { return m_firmwareFolder; }
 
@@ -230,6 +232,8 @@ private:
     // The sends the output page makes for a whole link group.
     std::unique_ptr<CLinkGroupSends> m_groupSends;
     COutputDlg m_outputPage;
+    // Made hidden at the output page's place; no channel choice shows it.
+    CSWDlg m_subwooferPage;
     CStatic m_nameCaption;
     CXPButton m_connect;
     std::array<StripColumn, 6> m_columns;

@@ -48,6 +48,7 @@ void CRT6600View::SelectOutputChannel(int k)
     m_graph.SelectOutput(k);
     m_graph.SetMode(GRAPH_MODE_OUTPUT);
     ReloadOutputPage();
+    m_subwooferPage.ShowWindow(SW_HIDE);
     m_outputPage.ShowPage(SW_SHOW);
     RefreshCrossover();
 }

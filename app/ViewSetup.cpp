@@ -144,6 +144,7 @@ void CRT6600View::CreatePages()
     CRect area;
     m_tab.GetClientRect(&area);
     m_outputPage.CreatePage(&m_tab, area);
+    m_subwooferPage.Create(&m_tab, area);
 }
 
 void CRT6600View::SetupFonts()
