@@ -71,6 +71,25 @@ public:
     void RefreshPageBand(int band);
     // The crossover controls from the current output (ViewCrossover.cpp).
     void RefreshCrossover();
+    // The crossover edits beside the graph, each shared with the link group (ViewCrossoverEdits.cpp).
+    afx_msg void OnHpfFamily();
+    afx_msg void OnHpfSlope();
+    afx_msg void OnHpfFreq();
+    afx_msg void OnLpfFamily();
+    afx_msg void OnLpfSlope();
+    afx_msg void OnLpfFreq();
+    void CopyHpfFamilyToLinks();
+    void CopyHpfFreqToLinks();
+    void CopyHpfSlopeToLinks();
+    void CopyLpfFamilyToLinks();
+    void CopyLpfFreqToLinks();
+    void CopyLpfSlopeToLinks();
+    // The equaliser reset, the input source and the mix switches (ViewInputs.cpp).
+    afx_msg void OnResetEq();
+    afx_msg void OnInput1();
+    afx_msg void OnInput2();
+    void ToggleMicMix(int channel);
+    void ToggleMusicMix(int channel);
     int GetCurrentOutput() const { return m_currentOutput; }
 
     // Listening positions (ViewPositions.cpp).
@@ -200,6 +219,19 @@ private:
     void ApplyGain(int k, int v);
     // A crossover handle was dragged: its spin follows the filter.
     void FollowCrossoverDrag(CNumSpin& spin, const CFilter& filter);
+    // One crossover value of the current output's high-pass (or low-pass):
+    // set from a control, and copied as it stands to the crossover links.
+    using FilterGetter = int (CFilter::*)() const;
+    using FilterSetter = void (CFilter::*)(int, int);
+    void ApplyCrossoverValue(bool highPass, FilterGetter get, FilterSetter set, int value);
+    void CopyCrossoverValue(bool highPass, FilterGetter get, FilterSetter set);
+    void ApplyCrossoverChoice(CComboBox& list, bool highPass, FilterGetter get, FilterSetter set);
+    void ApplyCrossoverFreq(bool highPass, CNumSpin& spin, int freq);
+    // The two input buttons as one switch: IN1 selected means source 1.
+    void SelectInputSource(int source);
+    void ToggleMixSwitch(CXPButton& button, int channel, void (CKTV_OutData::*setOff)(int));
+    afx_msg void OnMicMixCommand(UINT id);
+    afx_msg void OnMusicMixCommand(UINT id);
     void ApplyLanguageSkins(bool chinese);
     void RefillFamilyCombo(CComboBox& combo, bool chinese);
     void ReformatGainTexts();

@@ -137,10 +137,13 @@ void CRT6600View::RefreshPageBand(int band)
     if (g_currentPage != kOutputPage)
         return;
     CKTV_OutData* output = m_data->GetOutput(g_currentChannel);
-    if (band == 31)
+    if (band == 31) {
         FollowCrossoverDrag(m_hpfSpin, *output->GetHPF());
-    else if (band == 32)
+        CopyHpfFreqToLinks();
+    } else if (band == 32) {
         FollowCrossoverDrag(m_lpfSpin, *output->GetLPF());
+        CopyLpfFreqToLinks();
+    }
     else
         m_outputPage.RefreshBand(band);
 }
