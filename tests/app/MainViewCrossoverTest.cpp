@@ -12,6 +12,7 @@
 #include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
 #include "model/Filter.h"
+#include "model/SystemItems.h"
 #include "model/KTV_Data.h"
 #include "model/LinkGroups.h"
 #include "model/LookupTables.h"
@@ -309,4 +310,25 @@ TEST_F(MainViewCrossover, AMixSwitchTogglesItsOwnOutputOnly)
             EXPECT_EQ((data->GetOutput(3)->*c.off)(), linkedOff) << c.id;
         }
     }
+}
+
+TEST_F(MainViewCrossover, AConnectedInputClickSendsTheSourceItem)
+{
+    ASSERT_TRUE(ConnectOnline());
+    const size_t seen = Device([](DeviceSimulator& d) { return d.Received().size(); });
+    Command(1992);
+    std::vector<int> sources;
+    EXPECT_TRUE(PumpUntil([&] {
+        sources = Device([seen](DeviceSimulator& d) {
+            std::vector<int> found;
+            for (size_t i = seen; i < d.Received().size(); ++i) {
+                const ReceivedRequest& r = d.Received()[i];
+                if (r.header.blockType == BLOCK_SYSTEM && r.header.channel == SYS_INPUT_SOURCE)
+                    found.push_back(r.payload.empty() ? -1 : r.payload[0]);
+            }
+            return found;
+        });
+        return !sources.empty();
+    }));
+    EXPECT_EQ(sources, std::vector<int>{1});
 }
