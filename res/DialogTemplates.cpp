@@ -11,6 +11,7 @@
 #include "res/ReportDialogTemplates.h"
 #include "res/ShellTemplates.h"
 #include "res/SubwooferPageTemplate.h"
+#include "res/SystemPageTemplate.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ const DialogTemplate* const kTemplates[] = {
     &kAccessGateTemplate,
     &kCloudUploadTemplate,
     &kSubwooferPageTemplate,
+    &kSystemPageTemplate,
 };
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "editors/DeviceLockButton.h"
+
+#include "editors/DeviceLockRules.h"
+#include "editors/DeviceLockTexts.h"
+#include "editors/SystemEditFlags.h"
+#include "editors/SystemSettingSends.h"
+#include "platform/core/MessageBoxHook.h"
+
+namespace {
+
+int Show(const LanguageText& text, UINT type = MB_OK)
+{
+    return CoreMessageBox(text.Pick(), type);
+}
+
+LockEditAfter Toggle(const CString& text, CSystemItemSends& sends)
+{
+    ApplyLockToggle(text, sends);
+    return LockEditAfter::RefreshTexts;
+}
+
+// A refused password: its message, then what the edit does.
+LockEditAfter Refuse(LockRequest request, const LanguageText& message)
+{
+    Show(message);
+    return request == LockRequest::TooShort ? LockEditAfter::Focus : LockEditAfter::EmptyAndFocus;
+}
+
+}  // namespace
+
+LockEditAfter RunLockButton(const CString& text, CSystemItemSends& sends)
+{
+    g_systemEditFlags[EDIT_LOCK_PASSWORD] = 0;
+    const LockRequest request = CheckLockRequest(text);
+    const LanguageText message = LockRequestMessage(request);
+    switch (request) {
+    case LockRequest::Unlock:
+        Toggle(text, sends);
+        Show(message);
+        return LockEditAfter::RefreshTexts;
+    case LockRequest::Lock:
+        if (Show(message, MB_OKCANCEL) == IDOK)
+            return Toggle(text, sends);
+        return LockEditAfter::EmptyAndFocus;
+    default:
+        return Refuse(request, message);
+    }
+}
+
+LockEditAfter RunLockOnClose(const CString& text, CSystemItemSends& sends)
+{
+    g_systemEditFlags[EDIT_LOCK_PASSWORD] = 0;
+    const LockRequest request = CheckLockRequest(text);
+    switch (request) {
+    case LockRequest::Unlock:
+        return Toggle(text, sends);
+    case LockRequest::WrongPassword:
+        return Refuse(request, LockRequestMessage(request));
+    default:
+        break;
+    }
+    if (Show({"是否锁定设备?", "Whether or not to lock the device?"}, MB_YESNO) != IDYES)
+        return LockEditAfter::EmptyAndFocus;
+    if (request == LockRequest::Empty)
+        return Refuse(request, {"密码不能为空!", "Password can't be empty!"});
+    if (request == LockRequest::TooShort)
+        return Refuse(request, LockRequestMessage(request));
+    return Toggle(text, sends);
+}

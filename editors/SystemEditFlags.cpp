@@ -1,0 +1,3 @@
+#include "editors/SystemEditFlags.h"
+
+std::array<int, 5> g_systemEditFlags{};

@@ -1,0 +1,123 @@
+// The lock button and its close-prompt variant against the simulated device:
+// for each lock state, entered text and answer, the boxes shown, what the
+// edit does, the stored lock and whether the lock frame went out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/DeviceLockButton.h"
+#include "editors/SystemEditFlags.h"
+#include "editors/SystemItemSends.h"
+#include "editors/SystemSettingSends.h"
+#include "model/DefaultPassword.h"
+#include "model/DeviceFrame.h"
+#include "model/DeviceImage.h"
+#include "tests/link/LinkSessionFixture.h"
+
+namespace {
+
+struct LockCase {
+    bool onClose;
+    int locked;
+    const char* text;
+    int answer;
+    std::vector<std::string> boxes;
+    LockEditAfter after;
+    int lockedAfter;
+};
+
+class DeviceLockButtonTest : public LinkSessionTest {
+protected:
+    void SetUp() override
+    {
+        LinkSessionTest::SetUp();
+        ASSERT_TRUE(ConnectOnline());
+        savedMaster = g_defaultPassword;
+        g_defaultPassword = "MASTER";
+    }
+
+    void TearDown() override
+    {
+        g_defaultPassword = savedMaster;
+        g_deviceLocked = 0;
+        g_lockPassword = "";
+        LinkSessionTest::TearDown();
+    }
+
+    // The system items written since the mark, up to a backlight change sent
+    // after them as an end marker.
+    std::vector<int> ItemsUpToMarker()
+    {
+        ChangeBacklight(g_backlight ? 0 : 1, sends);
+        std::vector<int> items;
+        view.PumpUntil([&] {
+            items.clear();
+            for (const ReceivedRequest& r : Requests())
+                if (r.header.blockType == BLOCK_SYSTEM && r.header.operation == FRAME_OP_WRITE)
+                    items.push_back(r.header.channel);
+            return !items.empty() && items.back() == SYS_OPTION;
+        });
+        return items;
+    }
+
+    CSystemItemSends sends{*session};
+    CString savedMaster;
+};
+
+TEST_F(DeviceLockButtonTest, EachPasswordGetsItsAnswerAndOnlyAChangeIsSent)
+{
+    using A = LockEditAfter;
+    const LockCase cases[] = {
+        {false, 1, "123456", IDOK, {"UnLock Success!"}, A::RefreshTexts, 0},
+        {false, 1, "MASTER", IDOK, {"UnLock Success!"}, A::RefreshTexts, 0},
+        {false, 1, "000000", IDOK, {"Password error,Unlock failed!"}, A::EmptyAndFocus, 1},
+        {false, 0, "", IDOK, {"Password error!"}, A::EmptyAndFocus, 0},
+        {false, 0, "abc", IDOK, {"Password length error!"}, A::Focus, 0},
+        {false, 0, "abcdef", IDOK, {"Lock Up Device?"}, A::RefreshTexts, 1},
+        {false, 0, "abcdef", IDCANCEL, {"Lock Up Device?"}, A::EmptyAndFocus, 0},
+        {true, 1, "123456", IDOK, {}, A::RefreshTexts, 0},
+        {true, 1, "000000", IDOK, {"Password error,Unlock failed!"}, A::EmptyAndFocus, 1},
+        {true, 0, "abcdef", IDNO, {"Whether or not to lock the device?"}, A::EmptyAndFocus, 0},
+        {true, 0, "", IDYES, {"Whether or not to lock the device?", "Password can't be empty!"}, A::EmptyAndFocus, 0},
+        {true, 0, "abc", IDYES, {"Whether or not to lock the device?", "Password length error!"}, A::Focus, 0},
+        {true, 0, "abcdef", IDYES, {"Whether or not to lock the device?"}, A::RefreshTexts, 1},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(std::string(c.onClose ? "close " : "button ") + std::to_string(c.locked) + " '" + c.text + "'");
+        g_deviceLocked = c.locked;
+        g_lockPassword = "123456";
+        g_systemEditFlags[EDIT_LOCK_PASSWORD] = 1;
+        boxes.SetAnswer(c.answer);
+        const size_t shown = boxes.Count();
+        MarkRequests();
+        const LockEditAfter after = c.onClose ? RunLockOnClose(c.text, sends) : RunLockButton(c.text, sends);
+        std::vector<std::string> texts;
+        for (size_t i = shown; i < boxes.Count(); ++i)
+            texts.push_back(boxes.Texts()[i].c_str());
+        EXPECT_EQ(texts, c.boxes);
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(g_deviceLocked, c.lockedAfter);
+        EXPECT_EQ(g_systemEditFlags[EDIT_LOCK_PASSWORD], 0);
+        const bool changed = c.lockedAfter != c.locked;
+        EXPECT_EQ(ItemsUpToMarker().size(), changed ? 2u : 1u);
+        if (changed) {
+            EXPECT_EQ(g_deviceLock[0], c.lockedAfter);
+        }
+    }
+}
+
+TEST_F(DeviceLockButtonTest, MessagesFollowTheLanguage)
+{
+    g_langChinese = 1;
+    g_deviceLocked = 1;
+    g_lockPassword = "123456";
+    RunLockButton("000000", sends);
+    RunLockButton("MASTER", sends);
+    const std::vector<CString> expected = {"密码错误,解锁失败!", "解锁成功!"};
+    EXPECT_EQ(boxes.Texts(), expected);
+    EXPECT_EQ(g_lockPassword, "MASTER");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// What reaches the simulated device when a settings page sends a system
+// item: the item's frame with its payload from the system globals, and no
+// lock frame while the device is not online.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/SystemEditFlags.h"
+#include "editors/SystemItemSends.h"
+#include "editors/SystemSettingSends.h"
+#include "model/DeviceFrame.h"
+#include "model/DeviceImage.h"
+#include "tests/link/LinkSessionFixture.h"
+
+namespace {
+
+class SystemItemSendsTest : public LinkSessionTest {
+protected:
+    void SetUp() override
+    {
+        LinkSessionTest::SetUp();
+        ASSERT_TRUE(ConnectOnline());
+        MarkRequests();
+    }
+
+    void TearDown() override
+    {
+        g_deviceLocked = 0;
+        g_lockPassword = "";
+        LinkSessionTest::TearDown();
+    }
+
+    // The payload of each system write once count have arrived, by item.
+    std::vector<std::pair<int, std::string>> SystemWrites(size_t count)
+    {
+        std::vector<std::pair<int, std::string>> writes;
+        view.PumpUntil([&] {
+            writes.clear();
+            for (const ReceivedRequest& r : Requests())
+                if (r.header.blockType == BLOCK_SYSTEM && r.header.operation == FRAME_OP_WRITE)
+                    writes.emplace_back(r.header.channel, std::string(r.payload.begin(), r.payload.end()));
+            return writes.size() >= count;
+        });
+        return writes;
+    }
+
+    CSystemItemSends sends{*session};
+};
+
+TEST_F(SystemItemSendsTest, EachSettingSendsItsItemWithItsGlobals)
+{
+    g_backlight = 0;
+    g_systemSettings[0] = 0;
+    g_deviceLocked = 0;
+    g_systemEditFlags[EDIT_INFO_TEXT] = 1;
+    EXPECT_FALSE(ChangeBacklight(0, sends));  // already stored: nothing sent
+    EXPECT_TRUE(ChangeBacklight(1, sends));
+    EXPECT_TRUE(ChangeSource(3, sends));
+    UpdateInfoText("ABCD", "0123456789ABCDEF", sends);
+    ApplyLockToggle("abcdef", sends);
+    const auto writes = SystemWrites(4);
+    ASSERT_EQ(writes.size(), 4u);
+    EXPECT_EQ(writes[0], std::make_pair(int{SYS_OPTION}, std::string("\x01", 1)));
+    EXPECT_EQ(writes[1].first, SYS_INPUT_SOURCE);
+    EXPECT_EQ(writes[1].second.at(0), 3);
+    EXPECT_EQ(writes[2], std::make_pair(int{SYS_INFO_TEXT}, std::string("      ABCD          0123456789ABCDEF    ")));
+    EXPECT_EQ(writes[3], std::make_pair(int{SYS_DEVICE_LOCK}, std::string("\x01" "abcdef", 7)));
+    EXPECT_EQ(g_systemEditFlags[EDIT_INFO_TEXT], 0);
+}
+
+TEST_F(SystemItemSendsTest, NoLockFrameWhileTheDeviceIsNotOnline)
+{
+    g_deviceOnline = 0;
+    sends.SendDeviceLock();
+    g_deviceOnline = 1;
+    g_backlight = 0;
+    ChangeBacklight(1, sends);
+    const auto writes = SystemWrites(1);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].first, SYS_OPTION);
+}
+
+}  // namespace
