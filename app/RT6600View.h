@@ -251,7 +251,6 @@ private:
     int m_currentOutput = 0;
     CBitmap m_backgroundZh;  // 285
     CBitmap m_backgroundEn;  // 284
-    CBrush m_dialogBrush;
     CFont m_nameFont;
     CFont m_captionFont;
     CString m_currentFolder;

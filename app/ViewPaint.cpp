@@ -2,7 +2,7 @@
 
 #include "app/RT6600View.h"
 #include "controls/ButtonBitmaps.h"
-#include "model/DrawingResources.h"
+#include "controls/DialogBrush.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/ControlColors.h"
@@ -18,7 +18,5 @@ HBRUSH CRT6600View::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (nCtlColor != CTLCOLOR_DLG)
         return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (!m_dialogBrush.GetSafeHandle())
-        m_dialogBrush.CreateSolidBrush(g_dialogBrush.color);
-    return m_dialogBrush;
+    return DialogBackgroundBrush();
 }

@@ -1,11 +1,11 @@
 #include "editors/EffectDlg.h"
 
+#include "controls/DialogBrush.h"
 #include "controls/FStatic.h"
 #include "editors/EditorPage.h"
 #include "controls/GraphViewFlags.h"
 #include "editors/OutputChannelBlock.h"
 #include "editors/PageKeys.h"
-#include "model/DrawingResources.h"
 #include "model/KTV_Data.h"
 #include "platform/ui/ButtonMessages.h"
 #include "platform/ui/CDC.h"
@@ -158,9 +158,7 @@ HBRUSH CEffectDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (nCtlColor != CTLCOLOR_DLG)
         return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (!m_background.GetSafeHandle())
-        m_background.CreateSolidBrush(g_dialogBrush.color);
-    return m_background;
+    return DialogBackgroundBrush();
 }
 
 BOOL CEffectDlg::PreTranslateMessage(MSG* pMsg)

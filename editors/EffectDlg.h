@@ -134,7 +134,6 @@ private:
     CFontStatic m_lpfCaption;
     CComboBox m_lpfSlope;
     CButton m_allBypass;
-    CBrush m_background;
 
     CBulkTransfers* m_sends = nullptr;
     CKTV_Data* m_data = nullptr;

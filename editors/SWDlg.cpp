@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/DialogBrush.h"
 #include "controls/FStatic.h"
 #include "editors/CrossoverRules.h"
 #include "editors/EditorPage.h"
@@ -9,7 +10,6 @@
 #include "editors/OutputChannelBlock.h"
 #include "editors/PageKeys.h"
 #include "editors/SubwooferValues.h"
-#include "model/DrawingResources.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"
@@ -172,9 +172,7 @@ HBRUSH CSWDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (nCtlColor != CTLCOLOR_DLG)
         return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (!m_background.GetSafeHandle())
-        m_background.CreateSolidBrush(g_dialogBrush.color);
-    return m_background;
+    return DialogBackgroundBrush();
 }
 
 BOOL CSWDlg::PreTranslateMessage(MSG* pMsg)

@@ -135,7 +135,6 @@ private:
     CNumSpin m_lpfSpin;
     CXPButton m_polarityButton;
     CButtonRadio m_allBypass;
-    CBrush m_background;
 
     CBulkTransfers* m_sends = nullptr;
     CKTV_Data* m_data = nullptr;

@@ -1,6 +1,6 @@
 #include "link/view/LinkDialog.h"
 
-#include "model/DrawingResources.h"
+#include "controls/DialogBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -22,7 +22,5 @@ HBRUSH CLinkDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (nCtlColor != CTLCOLOR_DLG)
         return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (!m_background.GetSafeHandle())
-        m_background.CreateSolidBrush(g_dialogBrush.color);
-    return m_background;
+    return DialogBackgroundBrush();
 }

@@ -17,5 +17,4 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CBrush m_background;
 };
