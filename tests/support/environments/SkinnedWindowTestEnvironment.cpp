@@ -1,4 +1,4 @@
-// The window system and the skins for the editor pages' test program, on the
+// The window system and the skins for a test program of skinned windows, on the
 // offscreen platform that the test registration sets.
 
 #include <gtest/gtest.h>
@@ -9,13 +9,14 @@
 
 namespace {
 
-class EditorsTestEnvironment : public testing::Environment {
+class SkinnedWindowTestEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
         StartWindowSystem();
         InstallSkinBitmaps();
-        // Modal work that a test did not expect fails it and is declined.
+        // Nothing may wait for a person: modal work that a test did not
+        // expect fails the test and is declined.
         SetModalAnswerer([](const ModalRequest& request) {
             ADD_FAILURE() << "unexpected modal request: " << request.text.c_str();
             return ModalAnswer::Button(IDCANCEL);
@@ -23,6 +24,6 @@ public:
     }
 };
 
-const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new EditorsTestEnvironment);
+const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new SkinnedWindowTestEnvironment);
 
 }  // namespace
