@@ -12,6 +12,10 @@
 #include "app/RT6600Doc.h"
 #include "app/SharedDrawingObjects.h"
 #include "app/StartupLanguage.h"
+#include "editors/DeviceLockRules.h"
+#include "link/ReplyState.h"
+#include "model/SharedStrings.h"
+#include "model/DefaultPassword.h"
 #include "link/ExpectedIdentity.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/CDC.h"
@@ -67,7 +71,25 @@ protected:
                   ERROR_SUCCESS);
         const char identity[] = "R5MDSP77";
         RegSetValueEx(key, "FirmwareIdentity", 0, REG_SZ, reinterpret_cast<const BYTE*>(identity), sizeof identity);
+        const char password[] = "424242";
+        RegSetValueEx(key, "UnlockPassword", 0, REG_SZ, reinterpret_cast<const BYTE*>(password), sizeof password);
         RegCloseKey(key);
+    }
+    void TearDown() override
+    {
+        MainViewTest::TearDown();
+        g_defaultPassword = "307419";
+        g_deviceLocked = 0;
+    }
+};
+
+// A settings file with a line the program cannot read.
+class StartWithADamagedSettingsLine : public MainViewTest {
+protected:
+    void BeforeStart() override
+    {
+        settings.Folder().WriteText("settings.ini", "[HKEY_CURRENT_USER\\Software\\Other]\n\"Kept\"=\"yes\"\n\"Cut\"=\"no end\n");
+        settings.Reload();
     }
 };
 
@@ -137,6 +159,24 @@ TEST_F(StartWithAFileName, OpensOneUnnamedDocumentInAMaximisedChildOfTheFixedMai
 TEST_F(StartWithStoredSettings, ReadsTheLinkSettingsUnderTheProgramsKey)
 {
     EXPECT_EQ(g_expectedIdentity, CString("R5MDSP77"));
+}
+
+TEST_F(StartWithStoredSettings, TheStoredMasterPasswordIsWhatTheLockAccepts)
+{
+    EXPECT_EQ(g_defaultPassword, CString("424242"));
+    g_deviceLocked = 1;
+    g_lockPassword = "111111";
+    EXPECT_EQ(CheckLockRequest("424242"), LockRequest::Unlock);
+    EXPECT_EQ(CheckLockRequest("307419"), LockRequest::WrongPassword);
+}
+
+TEST_F(StartWithADamagedSettingsLine, SaysSoOnceAndKeepsTheFileAsItWas)
+{
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].Find("unreadable line"), -1) << boxes[0].c_str();
+    // Start-up stored its settings: the damaged text was kept aside first.
+    EXPECT_NE(settings.Folder().ReadText("settings.ini.unreadable").find("no end"), std::string::npos);
+    EXPECT_NE(settings.Folder().ReadText("settings.ini").find("Kept"), std::string::npos);
 }
 
 TEST_F(StartAfterAnEarlierRun, SelectsTheFirstOutputAndMakesTheSharedFontsAndBrush)
