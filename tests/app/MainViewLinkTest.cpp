@@ -201,7 +201,8 @@ TEST_F(MainViewLink, TheUsbFailureBoxClosesByItself)
 {
     // The real box this time; should it stay open, the test closes it later.
     SetModalAnswerer(nullptr);
-    QTimer::singleShot(5000, [] { EndOpenMessageBox(IDCANCEL); });
+    QObject timerContext;  // a box of a later test is not this timer's to close
+    QTimer::singleShot(5000, &timerContext, [] { EndOpenMessageBox(IDCANCEL); });
     hid->Remove();
     const auto start = std::chrono::steady_clock::now();
     ClickConnect();
