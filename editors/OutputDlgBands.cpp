@@ -56,9 +56,10 @@ void COutputDlg::OnBandGain(int band)
 
 void COutputDlg::ApplySliderGain(int band)
 {
-    OutputBandColumn& column = Column(band);
-    const int gainIndex = TakeFaderValue(column.fader, column.gainSpin);
-    SetGainAndShow(band, gainIndex);
+    const std::optional<int> gainIndex = Column(band).TakeFaderGain(Band(band));
+    if (!gainIndex)
+        return;
+    SetGainAndShow(band, *gainIndex);
     Redraw(band);
     HighlightBandLabel(band, 1);
     HighlightEdit(band, BAND_EDIT_GAIN, 1);
