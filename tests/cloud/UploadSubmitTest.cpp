@@ -231,6 +231,48 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AddNotJson", {Key("s"), Key("p"), CannedReply::Http(500, "<html>")}, "Add audio data failed", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct UnsendableCase {
+    const char* name;
+    const char* presetFile;   // chosen with Add effects
+    const char* pictureFile;  // chosen with Add picture
+    const char* message;
+    std::size_t requests;  // sent before the submission stopped
+};
+
+class SubmitUnsendable : public UploadSubmit, public testing::WithParamInterface<UnsendableCase> {};
+
+// A file name that would change the upload's form is refused by the upload
+// client, and the submission reports that upload as failed.
+TEST_P(SubmitUnsendable, ReportsTheUploadAsFailedAndSendsNothingOfIt)
+{
+    const UnsendableCase& c = GetParam();
+    QueueUsualLists();
+    const std::string preset = WriteFile(c.presetFile, "JS");
+    const std::string picture = WriteFile(c.pictureFile, "BM");
+    Run(m_window, [&](CLoadingAndUpDownDlg& w) {
+        SetText(IDC_UPLOAD_SOUND_NAME, "Bass");
+        m_fileAnswers = {preset.c_str(), picture.c_str()};
+        Click(IDC_UPLOAD_ADD_SOUND);
+        Click(IDC_UPLOAD_ADD_PICTURE);
+        SetText(IDC_UPLOAD_DESCRIPTION, "Deep bass");
+        m_server.Queue(Key("s"));
+        Click(IDC_UPLOAD_OK);
+        EXPECT_TRUE(w.IsWindowVisible());
+        return IDCANCEL;
+    });
+    EXPECT_EQ(m_boxes, Strings{c.message});
+    EXPECT_EQ(SubmissionRequests().size(), c.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SubmitUnsendable,
+    testing::Values(UnsendableCase{"PresetQuote", "my\"car.jssh", "cover.bmp", "Upload audio file failed", 0},
+                    UnsendableCase{"PresetLineEnd", "my\r\ncar.jssh", "cover.bmp", "Upload audio file failed", 0},
+                    UnsendableCase{"PresetBoundary", "-------------2389jhrwfjsjd9823.jssh", "cover.bmp",
+                                   "Upload audio file failed", 0},
+                    UnsendableCase{"PictureQuote", "car.jssh", "co\"ver.bmp", "Upload cover picture failed", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UploadSubmit, AfterAFailedPictureUploadTheNextOkUploadsBothFilesAgain)
 {
     QueueUsualLists();
