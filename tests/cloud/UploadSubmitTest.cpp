@@ -294,6 +294,51 @@ TEST_F(UploadSubmit, AfterAFailedPictureUploadTheNextOkUploadsBothFilesAgain)
     EXPECT_NE(requests[4].body.find("sound_path=s2&pic_path=p2"), std::string::npos);
 }
 
+// The motorcycle id resolved for one brand is never sent for another that has none.
+TEST_F(UploadSubmit, ABrandWithoutMotorcyclesSendsMotorcycleZero)
+{
+    const auto submitRefused = [&] {  // resolves the ids; the catalogue says no, the window stays
+        m_server.Queue(Key("s"));
+        m_server.Queue(Key("p"));
+        m_server.Queue(CannedReply::Http(200, R"({"code":1})"));
+        Click(IDC_UPLOAD_OK);
+    };
+    QueueUsualLists();
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        FillAll();
+        submitRefused();  // Honda with CB500
+        m_server.Queue(ListReply(""));
+        Choose(IDC_UPLOAD_BRAND, kUploadBrandTag, 1);  // Yamaha has none
+        submitRefused();
+        Click(IDC_UPLOAD_CANCEL);
+        return IDCANCEL;
+    });
+    // A new opening whose first brand has none starts from 0 as well.
+    QueueUsualLists();
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        FillAll();
+        submitRefused();
+        Click(IDC_UPLOAD_CANCEL);
+        return IDCANCEL;
+    });
+    QueueLists(R"({"brand_id":2,"brand_name":"Yamaha"})", "", R"({"model_id":3,"model_type":"RT6600"})",
+               R"({"style_id":4,"style_name":"Rock"})");
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        FillAll();
+        submitRefused();
+        Click(IDC_UPLOAD_CANCEL);
+        return IDCANCEL;
+    });
+    Strings sent;
+    for (const RecordedRequest& request : m_server.Requests()) {
+        if (request.path != "/tuner/sound/addSound")
+            continue;
+        const std::size_t at = request.body.find("&motorcycle_id=");
+        sent.push_back(request.body.substr(at + 1, request.body.find('&', at + 1) - at - 1));
+    }
+    EXPECT_EQ(sent, (Strings{"motorcycle_id=7", "motorcycle_id=0", "motorcycle_id=7", "motorcycle_id=0"}));
+}
+
 TEST_F(UploadSubmit, ThePictureChosenBeforeAClosingIsStillTheOneSent)
 {
     QueueUsualLists();
