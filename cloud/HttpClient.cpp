@@ -150,7 +150,7 @@ void CHttpClient::BuildHeader()
 {
     m_headerText.Format(
         "Accept: json/jssh,json/jsah,image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
-        "application/xaml+xml,*/*\r\nAccept-Encoding: gzip, deflate\r\nAccept-Language: zh-cn\r\n"
+        "application/xaml+xml,*/*\r\nAccept-Language: zh-cn\r\n"
         "Content-Type: multipart/form-data; boundary=%s\r\nCache-Control: no-cache\r\n\r\n",
         m_boundary.c_str());
 }

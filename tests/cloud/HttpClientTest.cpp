@@ -55,7 +55,7 @@ TEST_F(HttpClientUpload, SendsHeadersFieldsFileAndTrailerByteForByte)
     EXPECT_EQ(r.path, "/upload/uploadPic");
     EXPECT_EQ(r.Header("Accept"),
               "json/jssh,json/jsah,image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/xaml+xml,*/*");
-    EXPECT_EQ(r.Header("Accept-Encoding"), "gzip, deflate");
+    EXPECT_EQ(r.head.find("Accept-Encoding: gzip, deflate"), std::string::npos);  // the layer asks for what it decodes
     EXPECT_EQ(r.Header("Accept-Language"), "zh-cn");
     EXPECT_EQ(r.Header("Content-Type"), "multipart/form-data; boundary=" + kUploadBoundary);
     EXPECT_EQ(r.Header("Cache-Control"), "no-cache");

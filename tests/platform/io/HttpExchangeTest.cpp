@@ -109,6 +109,35 @@ TEST_F(HttpExchange, StatusOtherThan200IsReportedNotRaised)
     EXPECT_EQ(ReadAll(*file, 100), "missing");
 }
 
+// {"code":0,"key":"k1"} and a line end, gzip-compressed.
+const std::string kGzipReply(
+    "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x56\x4a\xce\x4f\x49\x55\xb2\x32\xd0\x51\xca\x4e\xad\x54\xb2\x52"
+    "\xca\x36\x54\xaa\xe5\x02\x00\xca\xb4\x66\x3c\x16\x00\x00\x00",
+    42);
+
+// The layer asks only for what it decodes: a header set by hand, asking
+// for something else, gives way.
+TEST_F(HttpExchange, AsksForTheEncodingsItDecodesAndReadsTheReplyDecoded)
+{
+    m_server.Queue(CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 42\r\n"
+                                    "Connection: close\r\n\r\n" +
+                                    kGzipReply));
+    auto file = Open();
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->AddRequestHeaders("Accept-Encoding: compress\r\n"));
+    ASSERT_TRUE(file->SendRequest());
+    CString line;
+    ASSERT_TRUE(file->ReadString(line));
+    EXPECT_EQ(line, "{\"code\":0,\"key\":\"k1\"}");
+    EXPECT_FALSE(file->ReadString(line));
+
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string asked = requests[0].Header("Accept-Encoding");
+    EXPECT_NE(asked.find("gzip"), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("compress"), std::string::npos) << asked;
+}
+
 TEST_F(HttpExchange, WritingMoreOrLessThanAnnouncedFails)
 {
     auto file = Open();
