@@ -6,6 +6,7 @@
 #include "platform/io/InternetException.h"
 #include "platform/io/InternetSession.h"
 #include "tests/support/CloudTestServer.h"
+#include "tests/support/ProxyVariables.h"
 
 namespace {
 
@@ -136,6 +137,39 @@ TEST_F(HttpExchange, AsksForTheEncodingsItDecodesAndReadsTheReplyDecoded)
     const std::string asked = requests[0].Header("Accept-Encoding");
     EXPECT_NE(asked.find("gzip"), std::string::npos) << asked;
     EXPECT_EQ(asked.find("compress"), std::string::npos) << asked;
+}
+
+// A proxy where nothing listens: the loopback server is still reached.
+TEST_F(HttpExchange, LoopbackServerIsReachedPastTheProxy)
+{
+    WORD closedPort = 0;
+    {
+        CloudTestServer gone;
+        closedPort = gone.Port();
+    }
+    const ProxyVariables proxy("http://127.0.0.1:" + std::to_string(closedPort));
+    auto file = Open();
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->SendRequest());
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests()[0].path, "/sound/dologin");
+}
+
+// Any other server still goes through the user's proxy: here the test
+// server plays the proxy and sees the request for the named server.
+TEST(HttpProxy, OtherServersGoThroughTheProxy)
+{
+    CloudTestServer proxyServer;
+    const ProxyVariables proxy("http://127.0.0.1:" + std::to_string(proxyServer.Port()));
+    CInternetSession session("dsp-tuner");
+    session.SetTimeouts(InternetTimeouts{2000, 400});
+    const auto connection = session.GetHttpConnection("cloud.example.com", 9305);
+    ASSERT_TRUE(connection);
+    auto file = connection->OpenRequest(HTTP_VERB_POST, "/sound/dologin");
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->SendRequest());
+    ASSERT_EQ(proxyServer.Requests().size(), 1u);
+    EXPECT_EQ(proxyServer.Requests()[0].path, "http://cloud.example.com:9305/sound/dologin");
 }
 
 TEST_F(HttpExchange, WritingMoreOrLessThanAnnouncedFails)
