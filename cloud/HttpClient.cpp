@@ -72,14 +72,14 @@ int CHttpClient::Send(const char* path, const char* partName, const char*& reply
 {
     if (m_fieldRefused || !*partName || !IsQuotable(partName) || !IsQuotable(path))
         return kRefused;
-    CFile file;
-    const ULONGLONG fileSize = OpenUploadFile(file, path) ? file.GetLength() : 0;
-    if (fileSize > kLargestFile)
-        return kExchangeFailed;
-    BuildHeader();
-    BuildFilePart(partName, path);
-    BuildTrailer();
     try {
+        CFile file;
+        const ULONGLONG fileSize = OpenUploadFile(file, path) ? file.GetLength() : 0;
+        if (fileSize > kLargestFile)
+            return kExchangeFailed;
+        BuildHeader();
+        BuildFilePart(partName, path);
+        BuildTrailer();
         const int result = Exchange(file, static_cast<DWORD>(fileSize));
         if (result == kUploadOk || result == kBadStatus) {
             reply = m_bytes.data();
@@ -87,6 +87,8 @@ int CHttpClient::Send(const char* path, const char* partName, const char*& reply
         }
         return result;
     } catch (const CInternetException&) {
+        return kExchangeFailed;
+    } catch (const CFileException&) {  // the file could not be read to its end
         return kExchangeFailed;
     }
 }
