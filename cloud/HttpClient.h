@@ -23,7 +23,7 @@ public:
         kNoRequest = 102,        // no request could be opened
         kRefused = 103,          // a name, file name or value would change the body's form: nothing sent
         kBadStatus = 104,        // the server answered with another status
-        kExchangeFailed = 500,   // the HTTP layer raised an error, or the file is 4 GB or more or changed
+        kExchangeFailed = 500,   // the HTTP layer raised an error; the file is 4 GB or more, changed or unreadable
     };
 
     CHttpClient();
