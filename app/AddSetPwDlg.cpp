@@ -1,7 +1,5 @@
 #include "app/AddSetPwDlg.h"
 
-#include <cstdlib>
-
 #include "model/DefaultPassword.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/MessageBoxes.h"
@@ -17,16 +15,9 @@ namespace {
 
 constexpr int kCodeLength = 6;
 
-// A code that is no number (an empty entry) never matches.
-bool IsAccessCode(const CString& entry)
-{
-    if (entry.IsEmpty())
-        return false;
-    char* end = nullptr;
-    const long typed = std::strtol(entry.c_str(), &end, 10);
-    const long code = std::strtol(g_defaultPassword.c_str(), nullptr, 10);
-    return *end == '\0' && typed == code;
-}
+// The entry is compared as text: read as numbers, "0" would match an empty or
+// non-numeric setting and "1234" the code "001234". Nothing matches an empty setting.
+bool IsAccessCode(const CString& entry) { return !entry.IsEmpty() && entry == g_defaultPassword; }
 
 }  // namespace
 

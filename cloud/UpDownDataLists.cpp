@@ -25,6 +25,7 @@ void ShowNames(CComBoxBtn& button, const CloudList& list)
 
 void CUpDownDataDlg::QueryLists()
 {
+    ForgetMotorcycle();
     try {
         ReportFetch(FetchCloudLists(m_session, m_lists), kNoConnection);
     } catch (const CInternetException& e) {
@@ -62,6 +63,10 @@ void CUpDownDataDlg::FillMotorcycles()
     m_motorcycleButton.ShowWindow(m_lists.motorcycles.IsEmpty() ? SW_HIDE : SW_SHOW);
 }
 
+// A motorcycle resolved for one brand is no motorcycle of another: a brand
+// without any sends 0.
+void CUpDownDataDlg::ForgetMotorcycle() { m_motorcycleId = 0; }
+
 void CUpDownDataDlg::ClearLists()
 {
     m_lists.Free();
@@ -94,6 +99,7 @@ void CUpDownDataDlg::OnChargeSelected()
 
 LRESULT CUpDownDataDlg::OnBrandChanged(WPARAM brandId, LPARAM)
 {
+    ForgetMotorcycle();
     m_lists.motorcycles.Free();
     try {
         const ListFetch fetch = FetchMotorcycles(m_session, static_cast<int>(brandId), m_lists.motorcycles);

@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"StatusNot200", CannedReply::Http(500, "{\"code\":0}"), {}, 0, false, false},
         ReplyCase{"NotJson", CannedReply::Http(200, "<html>"), {}, 0, true, false},
         ReplyCase{"NoCode", CannedReply::Http(200, "{\"msg\":\"ok\"}"), {}, 0, true, false},
+        // Only the number 0 logs in; a code that is no number is no answer at all.
+        ReplyCase{"CodeText1", CannedReply::Http(200, R"({"code":"1"})"), {}, 0, true, false},
+        ReplyCase{"CodeNull", CannedReply::Http(200, R"({"code":null})"), {}, 0, true, false},
+        ReplyCase{"CodeTextX", CannedReply::Http(200, R"({"code":"x"})"), {}, 0, true, false},
+        ReplyCase{"CodeText0", CannedReply::Http(200, R"({"code":"0"})"), {}, 0, true, false},
         ReplyCase{"CodeOnSecondLine", CannedReply::Http(200, "\n{\"code\":0}"), {}, 0, true, false},
         ReplyCase{"Silent", CannedReply::Silent(), {"*"}, 1, false, false},
         ReplyCase{"CutShort", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"co"), {"*"}, 1, false,
