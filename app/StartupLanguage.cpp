@@ -1,6 +1,7 @@
 #include "app/StartupLanguage.h"
 
 #include "model/SessionFlags.h"
+#include "platform/ui/QtTranslations.h"
 
 LCID g_systemLcid = 0;
 
@@ -8,4 +9,5 @@ void ChooseStartupLanguage()
 {
     g_systemLcid = GetSystemDefaultLCID();
     g_langChinese = g_systemLcid == kChinesePrcLocale ? 1 : 0;
+    SetToolkitLanguage(g_langChinese != 0);
 }
