@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/DefaultPassword.h"
+#include "model/LanguageText.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ButtonMessages.h"
@@ -16,6 +17,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kCodeLength = 6;
+constexpr LanguageText kWrongCode{"密码错误!", "Password error!"};
 
 // A code that is no number (an empty entry) never matches.
 bool IsAccessCode(const CString& entry)
@@ -52,7 +54,7 @@ void CAdd_Set_PW_Dlg::OnOK()
         return;
     }
     m_result = RESULT_REFUSED;
-    AfxMessageBox("密码错误!", MB_OK);
+    AfxMessageBox(kWrongCode.Pick(), MB_OK);
     GetDlgItem(IDC_GATE_CODE)->SetFocus();
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kNotConnected = "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!";
-
 class PresetRecall : public MainViewTest {
 protected:
     void TearDown() override
@@ -107,8 +105,8 @@ TEST_F(PresetRecall, TheGateAcceptsOnlyTheSetCodeOrTheUpdateChoiceInBothLanguage
             EXPECT_EQ(gate.DoModal(), c.modal) << c.entry << " " << c.button;
             SetModalAnswerer(previous);
             EXPECT_EQ(gate.GetResult(), c.result) << c.entry << " " << c.button;
-            EXPECT_EQ(gateBoxes, c.refusedBox ? std::vector<CString>{CString("密码错误!")} : std::vector<CString>{})
-                << c.entry;
+            const CString refused(chinese ? "密码错误!" : "Password error!");
+            EXPECT_EQ(gateBoxes, c.refusedBox ? std::vector<CString>{refused} : std::vector<CString>{}) << c.entry;
         }
 }
 
@@ -141,13 +139,22 @@ TEST_F(PresetRecall, OpeningRegistersTheWindowWithItsLooksAndClosingForgetsIt)
     EXPECT_EQ(view->ProgressBar().GetPos(), 3);
 }
 
-TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserAndSendsNothing)
+TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserInTheProgramsLanguageAndSendsNothing)
 {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Connection failure!"},
+        {1, "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!"},
+    };
     Open();
     const size_t before = FramesReceived();
-    Click(*recall, IDC_RECALL_PRESET_FIRST + 4);
-    PumpFor(100);
-    EXPECT_EQ(boxes, std::vector<CString>{CString(kNotConnected)});
+    for (const auto& [chinese, message] : cases) {
+        g_langChinese = chinese;
+        boxes.clear();
+        Click(*recall, IDC_RECALL_PRESET_FIRST + 4);
+        PumpFor(100);
+        EXPECT_EQ(boxes, std::vector<CString>{CString(message)});
+    }
+    g_langChinese = 0;
     EXPECT_EQ(FramesReceived(), before);
     EXPECT_EQ(recall->SelectedPreset(), -1);
 }
