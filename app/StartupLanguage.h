@@ -11,5 +11,6 @@ constexpr LCID kChinesePrcLocale = 2052;
 extern LCID g_systemLcid;
 
 // Reads the system locale into g_systemLcid, sets g_langChinese from it and
-// gives the toolkit's own dialogs the same language.
+// gives the toolkit's own dialogs the same language; the skins' captions
+// follow g_langChinese from then on.
 void ChooseStartupLanguage();
