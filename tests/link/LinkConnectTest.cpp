@@ -159,7 +159,7 @@ TEST_F(LinkConnectTest, ADeviceThisUserMayNotOpenIsToldWithTheUdevRuleInTheProgr
         const LanguageText& expected = c.permission ? kUsbPermissionFailure : kUsbConnectionFailure;
         EXPECT_EQ(text, CString(c.chinese ? expected.chinese : expected.english));
         // The permission text names the rule of the README and its install command.
-        EXPECT_EQ(text.Find("res/udev/70-dsp-tuner.rules /etc/udev/rules.d/") >= 0, c.permission);
+        EXPECT_EQ(text.Find("\nsudo cp res/udev/70-dsp-tuner.rules /etc/udev/rules.d/\n") >= 0, c.permission);
     }
     g_langChinese = 0;
     // Once the rule is in, the device opens, and a later failure is the plain one again.
