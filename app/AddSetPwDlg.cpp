@@ -1,6 +1,7 @@
 #include "app/AddSetPwDlg.h"
 
 #include "model/DefaultPassword.h"
+#include "model/LanguageText.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ButtonMessages.h"
@@ -14,6 +15,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kCodeLength = 6;
+constexpr LanguageText kWrongCode{"密码错误!", "Password error!"};
 
 // The entry is compared as text: read as numbers, "0" would match an empty or
 // non-numeric setting and "1234" the code "001234". Nothing matches an empty setting.
@@ -43,7 +45,7 @@ void CAdd_Set_PW_Dlg::OnOK()
         return;
     }
     m_result = RESULT_REFUSED;
-    AfxMessageBox("密码错误!", MB_OK);
+    AfxMessageBox(kWrongCode.Pick(), MB_OK);
     GetDlgItem(IDC_GATE_CODE)->SetFocus();
 }
 

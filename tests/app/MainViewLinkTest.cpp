@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 #include "app/RT6600Doc.h"
 #include "link/ExpectedIdentity.h"
@@ -150,6 +155,27 @@ TEST_F(MainViewLink, NoDeviceTellsTheFailureAndStaysOffline)
     ClickConnect();
     PumpFor(50);
     EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
+    EXPECT_EQ(view->IsConnected(), 0);
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+}
+
+TEST_F(MainViewLink, ARefusedOpenIsToldWithTheUdevRuleInABoxThatWaitsForTheUser)
+{
+    // The real box: the self-closing one would take the command away before it is read.
+    SetModalAnswerer(nullptr);
+    g_langChinese = 1;
+    hid->RefuseOpens(EACCES);
+    QString shown;
+    QTimer::singleShot(1500, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            shown = box->text();
+        EndOpenMessageBox(IDOK);
+    });
+    QWidget* connect = view->GetDlgItem(1413)->Host()->Widget();
+    QTest::mouseClick(connect, Qt::LeftButton, {}, connect->rect().center());
+    g_langChinese = 0;
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("连接失败  已找到设备"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("res/udev/70-dsp-tuner.rules")) << shown.toStdString();
     EXPECT_EQ(view->IsConnected(), 0);
     EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
 }

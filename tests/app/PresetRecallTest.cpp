@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr const char* kNotConnected = "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!";
-
 class PresetRecall : public MainViewTest {
 protected:
     void TearDown() override
@@ -103,7 +101,7 @@ GateRun RunGate(CWnd* owner, const char* code, const std::function<bool(CAdd_Set
 
 std::vector<CString> RefusalBoxes(bool refused)
 {
-    return refused ? std::vector<CString>{CString("密码错误!")} : std::vector<CString>{};
+    return refused ? std::vector<CString>{CString(g_langChinese ? "密码错误!" : "Password error!")} : std::vector<CString>{};
 }
 
 }  // namespace
@@ -191,13 +189,22 @@ TEST_F(PresetRecall, OpeningRegistersTheWindowWithItsLooksAndClosingForgetsIt)
     EXPECT_EQ(view->ProgressBar().GetPos(), 3);
 }
 
-TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserAndSendsNothing)
+TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserInTheProgramsLanguageAndSendsNothing)
 {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Connection failure!"},
+        {1, "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!"},
+    };
     Open();
     const size_t before = FramesReceived();
-    Click(*recall, IDC_RECALL_PRESET_FIRST + 4);
-    PumpFor(100);
-    EXPECT_EQ(boxes, std::vector<CString>{CString(kNotConnected)});
+    for (const auto& [chinese, message] : cases) {
+        g_langChinese = chinese;
+        boxes.clear();
+        Click(*recall, IDC_RECALL_PRESET_FIRST + 4);
+        PumpFor(100);
+        EXPECT_EQ(boxes, std::vector<CString>{CString(message)});
+    }
+    g_langChinese = 0;
     EXPECT_EQ(FramesReceived(), before);
     EXPECT_EQ(recall->SelectedPreset(), -1);
 }

@@ -1,7 +1,10 @@
-// Start-up as the user meets it: the language from the system locale, the
-// settings under the program's key, one unnamed document in the fixed main
-// window whatever the command line names, the shared fonts and brush, and
-// the registration switches that end the program at once.
+// Start-up as the user meets it: the language from the system locale (the
+// toolkit's own texts too), the settings under the program's key, one unnamed
+// document in the fixed main window whatever the command line names, the
+// shared fonts and brush, and the registration switches that end the program
+// at once.
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <optional>
@@ -21,6 +24,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/SkinLibrary.h"
 #include "tests/app/MainViewFixture.h"
 
 namespace {
@@ -119,13 +123,35 @@ TEST(StartupLanguage, IsChineseOnlyForTheMainlandChineseLocale)
         {"zh_CN.UTF-8", 2052, 1}, {"zh_CN", 2052, 1},      {"zh_TW.UTF-8", 1028, 0},
         {"zh_HK.UTF-8", 3076, 0}, {"en_US.UTF-8", 1033, 0}, {"C", 1033, 0},
     };
+    // Start-up chooses the language once the application object exists.
+    StartWindowSystem();
     for (const auto& c : cases) {
         const LocaleOverride locale(c.locale);
         g_langChinese = 1 - c.chinese;
         ChooseStartupLanguage();
         EXPECT_EQ(g_systemLcid, c.lcid) << c.locale;
         EXPECT_EQ(g_langChinese, c.chinese) << c.locale;
+        // The toolkit's own dialogs start in the same language.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.chinese ? "取消" : "Cancel"))
+            << c.locale;
     }
+}
+
+TEST(StartupLanguage, ThePicturesWithCaptionsInBothLanguagesFollowTheProgramsLanguage)
+{
+    StartWindowSystem();
+    const LocaleOverride locale("en_US.UTF-8");
+    ChooseStartupLanguage();
+    // The cloud window's heading: "Preset Cloud", or "音效云" in Chinese.
+    constexpr int kCloudBackdrop = 393;
+    const QImage english = LoadSkinBitmap(kCloudBackdrop);
+    g_langChinese = 1;
+    const QImage chinese = LoadSkinBitmap(kCloudBackdrop);
+    g_langChinese = 0;
+    EXPECT_EQ(chinese.size(), english.size());
+    EXPECT_NE(chinese, english);
+    EXPECT_EQ(LoadSkinBitmap(kCloudBackdrop), english);
 }
 
 TEST_F(StartWithAFileName, OpensOneUnnamedDocumentInAMaximisedChildOfTheFixedMainFrame)

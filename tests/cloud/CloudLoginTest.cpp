@@ -129,7 +129,7 @@ TEST_P(LoginReply, DecidesStateMessageAndFields)
 INSTANTIATE_TEST_SUITE_P(
     Replies, LoginReply,
     testing::Values(
-        ReplyCase{"WrongPassword", CannedReply::Http(200, "{\"code\":2,\"msg\":\"no\"}\n"), {"用户名或密码错误"}, 0,
+        ReplyCase{"WrongPassword", CannedReply::Http(200, "{\"code\":2,\"msg\":\"no\"}\n"), {"Wrong user name or password"}, 0,
                   true, true},
         ReplyCase{"StatusNot200", CannedReply::Http(500, "{\"code\":0}"), {}, 0, false, false},
         ReplyCase{"NotJson", CannedReply::Http(200, "<html>"), {}, 0, true, false},
@@ -145,19 +145,37 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CloudWindowTest, UnreachableServerShowsItsMessage)
+TEST_F(CloudWindowTest, AnUnreachableServerAndARefusalAreToldInTheProgramsLanguage)
 {
-    WriteProfileInt("Cloud", "Port", [] {
+    struct Case {
+        int chinese;
+        bool reachable;  // the server answers, with a refusal
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, false, "Failed to connect to the server!"},
+        {1, false, "连接服务器失败!"},
+        {0, true, "Wrong user name or password"},
+        {1, true, "用户名或密码错误"},
+    };
+    const int gonePort = [] {
         CloudTestServer gone;
         return static_cast<int>(gone.Port());
-    }());
-    CLoadingAndUpDownDlg window(m_firmwareFolder);
-    Run(window, [&](CLoadingAndUpDownDlg& w) {
-        Type(w, "bob", "secret");
-        ClickLogin(w);
-        return IDCANCEL;
-    });
-    EXPECT_EQ(m_boxes, Strings{"连接服务器失败!"});
+    }();
+    for (const Case& c : cases) {
+        g_langChinese = c.chinese;
+        m_boxes.clear();
+        if (c.reachable)
+            m_server.Queue(CannedReply::Http(200, "{\"code\":2}"));
+        WriteProfileInt("Cloud", "Port", c.reachable ? static_cast<int>(m_server.Port()) : gonePort);
+        CLoadingAndUpDownDlg window(m_firmwareFolder);
+        Run(window, [&](CLoadingAndUpDownDlg& w) {
+            Type(w, "bob", "secret");
+            ClickLogin(w);
+            return IDCANCEL;
+        });
+        EXPECT_EQ(m_boxes, Strings{c.message}) << c.message;
+    }
 }
 
 TEST_F(CloudWindowTest, WrongPasswordLeavesTheTriedNameForTheNextOpening)

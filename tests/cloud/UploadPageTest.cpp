@@ -184,17 +184,22 @@ TEST_F(UploadPageTest, ClosingClearsTheListsAndTheNextOpeningFetchesThemAnew)
     EXPECT_EQ(m_server.Requests().size(), 8u);
 }
 
-TEST_F(UploadPageTest, UnreachableServerReportsOnceAndLeavesTheListsEmpty)
+TEST_F(UploadPageTest, UnreachableServerReportsOnceInTheProgramsLanguageAndLeavesTheListsEmpty)
 {
     WriteProfileInt("Cloud", "Port", [] {
         CloudTestServer gone;
         return static_cast<int>(gone.Port());
     }());
-    Run(m_window, [&](CLoadingAndUpDownDlg&) {
-        EXPECT_EQ(Text(IDC_UPLOAD_BRAND), "");
-        return IDCANCEL;
-    });
-    EXPECT_EQ(m_boxes, Strings{"连接服务器失败!"});
+    const std::pair<int, const char*> cases[] = {{0, "Failed to connect to the server!"}, {1, "连接服务器失败!"}};
+    for (const auto& [chinese, message] : cases) {
+        g_langChinese = chinese;
+        m_boxes.clear();
+        Run(m_window, [&](CLoadingAndUpDownDlg&) {
+            EXPECT_EQ(Text(IDC_UPLOAD_BRAND), "");
+            return IDCANCEL;
+        });
+        EXPECT_EQ(m_boxes, Strings{message});
+    }
 }
 
 TEST_F(UploadPageTest, TabStepsTheFourEditsAndTakesThePriceOnlyWhileCharged)
