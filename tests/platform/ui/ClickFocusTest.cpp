@@ -133,7 +133,7 @@ TEST_F(ClickFocus, EveryKindTheSystemFocusesOnAClickTakesTheFocusBackFromItsPare
     }
 }
 
-TEST_F(ClickFocus, TypingAfterAClickGoesIntoTheEditClickedAndADoubleClickSelectsAWord)
+TEST_F(ClickFocus, TypingAfterAClickGoesIntoTheEditAndADoubleClickSelectsTheValueBetweenSpaces)
 {
     CWnd edit;
     edit.CreateEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | kEditBox, CRect(10, 10, 200, 34), &parent, 100);
