@@ -2,9 +2,6 @@
 // the screen and keys typed to whatever holds the focus, through Qt's input
 // events, then what reached the records and the graph.
 
-#include <QApplication>
-#include <QTest>
-
 #include <string>
 
 #include "app/RT6600Doc.h"
@@ -12,10 +9,12 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/DrawingLog.h"
 #include "platform/ui/WindowDC.h"
-#include "platform/ui/WindowHost.h"
 #include "tests/app/MainViewFixture.h"
+#include "tests/support/PersonInput.h"
 
 namespace {
+
+using namespace person;
 
 constexpr int kHpfEdit = 5500;
 constexpr int kLpfEdit = 5510;
@@ -36,52 +35,10 @@ protected:
         MainViewTest::TearDown();
     }
 
-    static QWidget* WidgetOf(CWnd& window) { return HostFromHandle(window.GetSafeHwnd())->Widget(); }
-
-    // The press goes to the top-level window at the field's place on it, so
-    // that the widget a person would hit there gets it.
-    static void ClickOn(CWnd& field, bool twice = false)
-    {
-        QWidget* widget = WidgetOf(field);
-        QWidget* top = widget->window();
-        const QPoint where = widget->mapTo(top, widget->rect().center());
-        if (twice)
-            QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-        else
-            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-        PumpFor(5);
-    }
-
-    static void Type(const char* text)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text));
-        PumpFor(5);
-    }
-
-    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        PumpFor(5);
-    }
-
-    // A click leaves the caret where it landed: End, Shift+Home take the whole text.
-    static void SelectTheText()
-    {
-        Press(Qt::Key_End);
-        Press(Qt::Key_Home, Qt::ShiftModifier);
-    }
-
     static int FocusId()
     {
         CWnd* focus = CWnd::GetFocus();
         return focus ? focus->GetDlgCtrlID() : 0;
-    }
-
-    static CString TextOf(CWnd& window)
-    {
-        CString text;
-        window.GetWindowText(text);
-        return text;
     }
 
     CWnd& ViewItem(int id) { return *view->GetDlgItem(id); }
@@ -201,6 +158,12 @@ TEST_F(MainViewTyping, TheNameFieldTakesTheFocusButNoTyping)
     EXPECT_EQ(FocusId(), 1002);
     Type("x");
     EXPECT_EQ(TextOf(name), "Car 1");
+}
+
+TEST_F(MainViewTyping, EveryFieldAPersonCanReachTakesAClickAndTyping)
+{
+    EXPECT_TRUE(EditsRefusingTyping(*view).empty());
+    EXPECT_GT(WritableEdits(view->OutputPage()).size(), 20u);
 }
 
 }  // namespace
