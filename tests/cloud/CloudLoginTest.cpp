@@ -13,6 +13,7 @@
 #include "platform/ui/WindowHost.h"
 #include "res/CloudDialogIds.h"
 #include "tests/cloud/CloudWindowFixture.h"
+#include "tests/support/PersonInput.h"
 
 namespace {
 
@@ -273,3 +274,13 @@ TEST_F(CloudWindowTest, FirmwareSettingsAreReadAtOpeningAndWrittenBackAfterLogin
 }
 
 }  // namespace
+
+TEST_F(CloudWindowTest, TheLoginFieldsTakeAClickAndTyping)
+{
+    CLoadingAndUpDownDlg window(m_firmwareFolder);
+    Run(window, [&](CLoadingAndUpDownDlg& w) {
+        EXPECT_EQ(person::WritableEdits(w.LoginPage()).size(), 2u);
+        EXPECT_TRUE(person::EditsRefusingTyping(w.LoginPage()).empty());
+        return IDCANCEL;
+    });
+}
