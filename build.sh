@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcjson-dev
           qt6-base-dev libhidapi-dev libudev-dev libcurl4-openssl-dev unixodbc-dev libsqliteodbc
-          fonts-liberation2 fonts-wqy-microhei)
+          python3-xlrd fonts-liberation2 fonts-wqy-microhei)
 
 install_missing() {
   local missing=()
