@@ -39,8 +39,9 @@ CString TemporaryFileFor(const CString& file)
         const std::string name = "~" + path.stem().string() + "." + std::to_string(getpid()) + "-" +
                                  std::to_string(g_temporaryCounter.fetch_add(1)) + path.extension().string();
         const std::filesystem::path temporary = path.parent_path() / name;
+        // A folder that cannot be looked into fails the driver's write, which says why.
         std::error_code error;
-        if (!std::filesystem::exists(temporary, error) && !error)
+        if (!std::filesystem::exists(temporary, error))
             return CString(temporary.string());
     }
 }

@@ -24,6 +24,7 @@ enum RecordType : uint16_t {
     kSst = 0x00FC,
     kContinue = 0x003C,
     kExtSst = 0x00FF,
+    kWsBool = 0x0081,
     kDimensions = 0x0200,
     kLabelSst = 0x00FD,
     kWindow2 = 0x023E,
@@ -293,7 +294,7 @@ std::string LabelSst(size_t row, size_t column, uint32_t text)
 std::string Window2()
 {
     std::string data;
-    Put16(data, 0x06B6);  // grid, headers, zeros, outline symbols shown; the sheet selected and active
+    Put16(data, 0x06B6);  // grid in its automatic colour, headers, zeros, outline symbols; selected and active
     Put16(data, 0);       // top row
     Put16(data, 0);       // left column
     Put16(data, 64);      // grid line colour: the system's
@@ -307,6 +308,8 @@ std::string Window2()
 void PutSheet(std::string& stream, const BiffSheet& sheet, const SharedStrings& strings)
 {
     PutRecord(stream, kBof, Bof(0x0010));
+    // Marks the sheet as a worksheet (not a dialog sheet), with the usual outline and page break settings.
+    PutRecord(stream, kWsBool, Number16(0x04C1));
     PutRecord(stream, kDimensions, Dimensions(sheet));
     for (size_t r = 0; r < sheet.rows.size(); ++r)
         for (size_t c = 0; c < sheet.rows[r].size(); ++c)
