@@ -23,6 +23,14 @@ CString ConnectTo(const CString& file, const char* namesRow = "1")
                               kSpreadsheetDriverName, namesRow, file.c_str(), file.c_str());
 }
 
+// The nth CJK ideograph from U+4E00: one UTF-16 unit, three UTF-8 bytes.
+CString Ideograph(int n)
+{
+    const auto c = static_cast<unsigned>(0x4E00 + n);
+    return CString(std::string{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                               static_cast<char>(0x80 | (c & 0x3F))});
+}
+
 CString Repeated(const char* text, size_t times)
 {
     CString repeated;
@@ -224,6 +232,38 @@ TEST_F(SpreadsheetDriverTest, AStringTableLongerThanARecordGoesOnInContinueRecor
         ASSERT_TRUE(Add(rows[r]));
     ASSERT_NO_FATAL_FAILURE(Finish());
     ExpectRows(rows);
+}
+
+// The first record holds 8216 bytes of strings after the two counts; a
+// string takes 3 bytes and 2 per character. 1643 strings of one character
+// leave 1 byte, too little for the next string's start; 104 of 38 characters
+// fill the record exactly.
+TEST_F(SpreadsheetDriverTest, StringsThatMeetARecordsEndGoOnInTheNextRecordWhole)
+{
+    const struct {
+        int count;
+        int length;
+    } fills[] = {{1643 + 3, 1}, {104 + 120, 38}};
+    for (const auto& fill : fills) {
+        CDatabase session;
+        const CString path = folder.Path(CString::Formatted("fill%d.xls", fill.length));
+        ASSERT_TRUE(session.OpenEx(ConnectTo(path, "0")));
+        ASSERT_TRUE(session.ExecuteSQL("CREATE TABLE [S] ([A] TEXT)"));
+        std::vector<CString> texts;
+        for (int i = 0; i < fill.count; ++i) {
+            // Distinct texts, so that each is a string of its own in the table.
+            texts.push_back(fill.length == 1 ? Ideograph(i) : CString::Formatted("%038d", i));
+            ASSERT_TRUE(session.ExecuteWithTexts("INSERT INTO [S] VALUES (?)", {texts.back()}));
+        }
+        ASSERT_TRUE(session.Close()) << session.GetLastError().c_str();
+        const XlsBook read = ReadXls(path);
+        ASSERT_TRUE(read.read) << read.problems;
+        EXPECT_EQ(read.problems, "");
+        ASSERT_EQ(read.sheets.size(), 1u);
+        ASSERT_EQ(read.sheets[0].rowCount, texts.size()) << fill.length;
+        for (size_t r = 0; r < texts.size(); ++r)
+            EXPECT_EQ(read.sheets[0].Text(r, 0), texts[r]) << fill.length << " row " << r;
+    }
 }
 
 // 65536 rows of eight cells need more FAT sectors than the compound file's
