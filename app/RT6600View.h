@@ -104,6 +104,8 @@ public:
     // Program: the program groups dialog; Report: the cloud window (ViewCommands.cpp).
     afx_msg void OnProgram();
     afx_msg void OnReport();
+    // System: the system settings page as a window of its own, on the view's record.
+    afx_msg void OnSystem();
     // The firmware update window on its own.
     void OpenUpgradeDlg();
     void PrepareCommand(int) {}

@@ -4,6 +4,7 @@
 
 #include "app/RT6600View.h"
 #include "app/ViewState.h"
+#include "editors/PageFrame.h"
 #include "link/view/DisplayDlg.h"
 #include "link/view/LinkWindows.h"
 #include "res/LinkTemplates.h"
@@ -14,8 +15,6 @@ constexpr int kGainCodeMax = 60;
 constexpr double kGainOffset = 60.0;
 constexpr int kGainTextLimit = 6;
 constexpr COLORREF kKeyFromPixel = 0xFF000000;
-constexpr COLORREF kTabBackground = RGB(227, 228, 238);
-constexpr DWORD kAllTabLooks = TABLOOK_FLAT | TABLOOK_COLOR | TABLOOK_SELECTION | TABLOOK_GRADIENT | TABLOOK_BACKTABS;
 
 // One face for the checked state and one pair (normal; hover and pressed)
 // for the unchecked state, the way most of the view's buttons are skinned.
@@ -131,11 +130,7 @@ void CRT6600View::SetupCommandColumn()
 
 void CRT6600View::SetupTabArea()
 {
-    m_tab.SetBkColor(kTabBackground);
-    m_tab.SetDrawLevel(2);
-    CEnTabCtrl::SetLookFlags(TRUE, kAllTabLooks);
-    m_tab.Invalidate();
-    m_tab.SetItemSize(CSize(-10, -20));
+    SetupPageFrame(m_tab);
 }
 
 // The tab control carries no tabs: it frames the editor page.

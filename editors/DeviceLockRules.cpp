@@ -12,8 +12,11 @@
 LockRequest CheckLockRequest(const CString& text)
 {
     CSingleLock lock(&g_linkLock, TRUE);
-    if (g_deviceLocked)
+    if (g_deviceLocked) {
+        if (text.GetLength() == 0)
+            return LockRequest::WrongPassword;
         return text == g_lockPassword || text == g_defaultPassword ? LockRequest::Unlock : LockRequest::WrongPassword;
+    }
     if (text.GetLength() == 0)
         return LockRequest::Empty;
     return text.GetLength() < kLockPasswordLength ? LockRequest::TooShort : LockRequest::Lock;
@@ -29,4 +32,18 @@ void ToggleLock(const CString& text)
     // The edit takes six characters; never write past the record.
     const size_t n = std::min<size_t>(static_cast<size_t>(text.GetLength()), kLockPasswordLength);
     std::memcpy(g_deviceLock.data() + 1, text.c_str(), n);
+}
+
+LockState CurrentLockState()
+{
+    CSingleLock lock(&g_linkLock, TRUE);
+    return {g_deviceLocked.load(), g_lockPassword, g_deviceLock};
+}
+
+void RestoreLockState(const LockState& state)
+{
+    CSingleLock lock(&g_linkLock, TRUE);
+    g_deviceLocked = state.locked;
+    g_lockPassword = state.password;
+    g_deviceLock = state.record;
 }

@@ -4,13 +4,21 @@
 #include "model/SessionFlags.h"
 #include "model/SystemItems.h"
 
-void CSystemItemSends::SendCommand(int item)
+bool CSystemItemSends::SendCommand(int item)
 {
+    // The session queues only while connected, on this same thread.
+    if (!m_link.IsConnected())
+        return false;
     m_link.SendCommand(item, 0);
+    return true;
 }
 
-void CSystemItemSends::SendDeviceLock()
+bool CSystemItemSends::SendDeviceLock()
 {
-    if (g_deviceOnline)
-        m_link.SendCommand(SYS_DEVICE_LOCK, 0);
+    return g_deviceOnline && SendCommand(SYS_DEVICE_LOCK);
+}
+
+void CSystemItemSends::ShowLinkFailure()
+{
+    m_link.ShowLinkFailure();
 }

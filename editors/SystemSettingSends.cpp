@@ -14,11 +14,20 @@ bool ChangeByte(BYTE& stored, int selection, int item, CSystemItemSends& sends)
     if (selection < 0 || selection == stored)
         return false;
     stored = static_cast<BYTE>(selection);
-    sends.SendCommand(item);
-    return true;
+    return sends.SendCommand(item);
 }
 
 }  // namespace
+
+bool StoreAndSend(BYTE& stored, int value, int item, CSystemItemSends& sends)
+{
+    const BYTE before = stored;
+    stored = static_cast<BYTE>(value);
+    if (sends.SendCommand(item))
+        return true;
+    stored = before;
+    return false;
+}
 
 bool ChangeBacklight(int selection, CSystemItemSends& sends)
 {
@@ -30,15 +39,25 @@ bool ChangeSource(int selection, CSystemItemSends& sends)
     return ChangeByte(g_systemSettings[0], selection, SYS_INPUT_SOURCE, sends);
 }
 
-void UpdateInfoText(const CString& first, const CString& second, CSystemItemSends& sends)
+bool UpdateInfoText(const CString& first, const CString& second, CSystemItemSends& sends)
 {
-    StoreInfoText(CenterInfoLine(first), CenterInfoLine(second));
-    sends.SendCommand(SYS_INFO_TEXT);
+    if (!StoreInfoText(CenterInfoLine(first), CenterInfoLine(second)))
+        return false;
+    if (!sends.SendCommand(SYS_INFO_TEXT)) {
+        sends.ShowLinkFailure();
+        return false;
+    }
     g_systemEditFlags[EDIT_INFO_TEXT] = 0;
+    return true;
 }
 
-void ApplyLockToggle(const CString& text, CSystemItemSends& sends)
+bool ApplyLockToggle(const CString& text, CSystemItemSends& sends)
 {
+    const LockState before = CurrentLockState();
     ToggleLock(text);
-    sends.SendDeviceLock();
+    if (sends.SendDeviceLock())
+        return true;
+    RestoreLockState(before);
+    sends.ShowLinkFailure();
+    return false;
 }

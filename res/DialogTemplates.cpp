@@ -12,6 +12,8 @@
 #include "res/ShellTemplates.h"
 #include "res/SubwooferPageTemplate.h"
 #include "res/SystemPageTemplate.h"
+#include "res/SystemWindowTemplate.h"
+#include "res/VolumePageTemplate.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ const DialogTemplate* const kTemplates[] = {
     &kCloudUploadTemplate,
     &kSubwooferPageTemplate,
     &kSystemPageTemplate,
+    &kVolumePageTemplate,
+    &kSystemWindowTemplate,
 };
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST_F(SystemItemSendsTest, EachSettingSendsItsItemWithItsGlobals)
     EXPECT_FALSE(ChangeBacklight(0, sends));  // already stored: nothing sent
     EXPECT_TRUE(ChangeBacklight(1, sends));
     EXPECT_TRUE(ChangeSource(3, sends));
-    UpdateInfoText("ABCD", "0123456789ABCDEF", sends);
-    ApplyLockToggle("abcdef", sends);
+    EXPECT_TRUE(UpdateInfoText("ABCD", "0123456789ABCDEF", sends));
+    EXPECT_TRUE(ApplyLockToggle("abcdef", sends));
     const auto writes = SystemWrites(4);
     ASSERT_EQ(writes.size(), 4u);
     EXPECT_EQ(writes[0], std::make_pair(int{SYS_OPTION}, std::string("\x01", 1)));
@@ -80,6 +80,47 @@ TEST_F(SystemItemSendsTest, NoLockFrameWhileTheDeviceIsNotOnline)
     const auto writes = SystemWrites(1);
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].first, SYS_OPTION);
+}
+
+// With the link closed nothing is queued and each send says so: the
+// information flag stays for a later update, and the lock is as it was.
+TEST_F(SystemItemSendsTest, OfflineNothingIsQueuedAndTheSendsSaySo)
+{
+    session->Disconnect();
+    ASSERT_TRUE(view.PumpUntil([this] { return !session->IsConnected(); }));
+    MarkRequests();
+    g_backlight = 0;
+    g_deviceLocked = 0;
+    g_systemEditFlags[EDIT_INFO_TEXT] = 1;
+    const size_t shown = boxes.Count();
+    EXPECT_FALSE(sends.SendCommand(SYS_OPTION));
+    EXPECT_FALSE(sends.SendDeviceLock());
+    EXPECT_FALSE(ChangeBacklight(1, sends));
+    EXPECT_EQ(g_backlight, 1);  // stored all the same, as the hidden combo shows it
+    EXPECT_FALSE(UpdateInfoText("ABCD", "", sends));
+    EXPECT_EQ(g_systemEditFlags[EDIT_INFO_TEXT], 1);
+    EXPECT_FALSE(ApplyLockToggle("abcdef", sends));
+    EXPECT_EQ(g_deviceLocked, 0);
+    EXPECT_EQ(g_deviceLock[0], 0);
+    EXPECT_EQ(boxes.Count() - shown, 2u);  // the link failure, once for each
+    view.PumpFor(50);
+    EXPECT_TRUE(Requests().empty());
+}
+
+// A limit byte goes out only when its item was queued; otherwise it keeps
+// what it had, so that the page still sees the change as unsent.
+TEST_F(SystemItemSendsTest, AStoredByteIsPutBackWhenItCannotBeSent)
+{
+    g_systemSettings[8] = 90;
+    EXPECT_TRUE(StoreAndSend(g_systemSettings[8], 80, 34, sends));
+    EXPECT_EQ(g_systemSettings[8], 80);
+    const auto writes = SystemWrites(1);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0], std::make_pair(34, std::string("\x50", 1)));
+    session->Disconnect();
+    ASSERT_TRUE(view.PumpUntil([this] { return !session->IsConnected(); }));
+    EXPECT_FALSE(StoreAndSend(g_systemSettings[8], 70, 34, sends));
+    EXPECT_EQ(g_systemSettings[8], 80);
 }
 
 }  // namespace

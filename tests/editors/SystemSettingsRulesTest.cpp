@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editors/DeviceLockRules.h"
 #include "editors/DeviceLockTexts.h"
@@ -14,6 +15,8 @@
 #include "model/DeviceImage.h"
 #include "model/SessionFlags.h"
 #include "model/SharedStrings.h"
+#include "platform/core/TextCodec.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ std::string InfoHalf(int half)
 {
     return std::string(reinterpret_cast<const char*>(g_infoText.data()) + half * kInfoLineField, kInfoLineField);
 }
+
+std::string Gbk(const char* utf8) { return Utf8ToGbk(utf8); }
 
 TEST(InfoTextLinesTest, LinesAreCentredWithinSixteenAndPaddedToTwenty)
 {
@@ -36,10 +41,44 @@ TEST(InfoTextLinesTest, LinesAreCentredWithinSixteenAndPaddedToTwenty)
     };
     for (const Case& c : cases) {
         g_infoText.fill('x');
-        StoreInfoText(CenterInfoLine(c.line), CenterInfoLine("Z"));
+        EXPECT_TRUE(StoreInfoText(CenterInfoLine(c.line), CenterInfoLine("Z")));
         EXPECT_EQ(InfoHalf(0), c.field) << c.line;
         EXPECT_EQ(InfoHalf(1), "       Z            ");
     }
+}
+
+// A Chinese character takes two of the device's places: the line is centred
+// and padded by its GBK bytes, not by its characters or UTF-8 bytes.
+TEST(InfoTextLinesTest, ChineseTextIsCountedInGbkBytes)
+{
+    struct Case {
+        const char* line;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"中文", "      " + Gbk("中文") + "          "},
+        {"音频AB", "     " + Gbk("音频AB") + "         "},
+        {"一二三四五六七八", Gbk("一二三四五六七八") + "    "},
+        {"一二三四五六七八九十", Gbk("一二三四五六七八九十")},
+    };
+    for (const Case& c : cases) {
+        g_infoText.fill('x');
+        EXPECT_TRUE(StoreInfoText(CenterInfoLine(c.line), CenterInfoLine("")));
+        EXPECT_EQ(InfoHalf(0), c.field) << c.line;
+        EXPECT_EQ(InfoHalf(1), std::string(20, ' '));
+    }
+}
+
+TEST(InfoTextLinesTest, ALineLongerThanItsFieldIsRefusedAndNothingStored)
+{
+    MessageBoxRecorder boxes;
+    g_langChinese = 0;
+    g_infoText.fill('x');
+    // Ten Chinese characters fill the 20 bytes; one more letter is too many.
+    EXPECT_FALSE(StoreInfoText("AB", CenterInfoLine("一二三四五六七八九十A")));
+    EXPECT_EQ(InfoHalf(0), std::string(20, 'x'));
+    EXPECT_EQ(InfoHalf(1), std::string(20, 'x'));
+    EXPECT_EQ(boxes.Texts(), std::vector<CString>{"char Len error!"});
 }
 
 class DeviceLockRulesTest : public ::testing::Test {
@@ -83,6 +122,12 @@ TEST_F(DeviceLockRulesTest, EachEnteredTextGetsItsDecision)
         g_deviceLocked = c.locked;
         EXPECT_EQ(CheckLockRequest(c.text), c.expected) << c.locked << " '" << c.text << "'";
     }
+    // Blank passwords, reported by the device or set as the master, match no entry.
+    g_deviceLocked = 1;
+    g_lockPassword = "";
+    g_defaultPassword = "";
+    EXPECT_EQ(CheckLockRequest(""), LockRequest::WrongPassword);
+    EXPECT_EQ(CheckLockRequest("123456"), LockRequest::WrongPassword);
 }
 
 TEST_F(DeviceLockRulesTest, LockingAndUnlockingStoreTheFlagAndTheEnteredPassword)
