@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "editors/DeviceLockButton.h"
-#include "editors/SystemEditFlags.h"
-#include "editors/SystemItemSends.h"
-#include "editors/SystemSettingSends.h"
 #include "model/DefaultPassword.h"
-#include "model/DeviceFrame.h"
-#include "model/DeviceImage.h"
-#include "tests/link/LinkSessionFixture.h"
+#include "tests/editors/SystemSendsFixture.h"
 
 namespace {
 
@@ -30,12 +25,11 @@ struct LockCase {
     int flagAfter;  // the lock password's edit flag, set before the run
 };
 
-class DeviceLockButtonTest : public LinkSessionTest {
+class DeviceLockButtonTest : public SystemSendsTest {
 protected:
     void SetUp() override
     {
-        LinkSessionTest::SetUp();
-        ASSERT_TRUE(ConnectOnline());
+        SystemSendsTest::SetUp();
         savedMaster = g_defaultPassword;
         g_defaultPassword = "MASTER";
     }
@@ -43,28 +37,9 @@ protected:
     void TearDown() override
     {
         g_defaultPassword = savedMaster;
-        g_deviceLocked = 0;
-        g_lockPassword = "";
-        LinkSessionTest::TearDown();
+        SystemSendsTest::TearDown();
     }
 
-    // The system items written since the mark, up to a backlight change sent
-    // after them as an end marker.
-    std::vector<int> ItemsUpToMarker()
-    {
-        ChangeBacklight(g_backlight ? 0 : 1, sends);
-        std::vector<int> items;
-        view.PumpUntil([&] {
-            items.clear();
-            for (const ReceivedRequest& r : Requests())
-                if (r.header.blockType == BLOCK_SYSTEM && r.header.operation == FRAME_OP_WRITE)
-                    items.push_back(r.header.channel);
-            return !items.empty() && items.back() == SYS_OPTION;
-        });
-        return items;
-    }
-
-    CSystemItemSends sends{*session};
     CString savedMaster;
 };
 
@@ -112,7 +87,7 @@ TEST_F(DeviceLockButtonTest, EachPasswordGetsItsAnswerAndOnlyAChangeIsSent)
         EXPECT_EQ(g_deviceLocked, c.lockedAfter);
         EXPECT_EQ(g_systemEditFlags[EDIT_LOCK_PASSWORD], c.flagAfter);
         const bool changed = c.lockedAfter != c.locked;
-        EXPECT_EQ(ItemsUpToMarker().size(), changed ? 2u : 1u);
+        EXPECT_EQ(ItemsUpToMarker(), changed ? std::vector<int>{SYS_DEVICE_LOCK} : std::vector<int>{});
         if (changed) {
             EXPECT_EQ(g_deviceLock[0], c.lockedAfter);
         }
@@ -135,8 +110,7 @@ TEST_F(DeviceLockButtonTest, MessagesFollowTheLanguage)
 // the lock stays as it was and the flag stays for a later try.
 TEST_F(DeviceLockButtonTest, OfflineTheLockStaysAndTheFlagIsKept)
 {
-    session->Disconnect();
-    ASSERT_TRUE(view.PumpUntil([this] { return !session->IsConnected(); }));
+    GoOffline();
     const struct {
         bool onClose;
         int locked;

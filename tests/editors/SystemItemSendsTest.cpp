@@ -4,50 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "editors/SystemEditFlags.h"
-#include "editors/SystemItemSends.h"
-#include "editors/SystemSettingSends.h"
-#include "model/DeviceFrame.h"
-#include "model/DeviceImage.h"
-#include "tests/link/LinkSessionFixture.h"
+#include "tests/editors/SystemSendsFixture.h"
 
 namespace {
 
-class SystemItemSendsTest : public LinkSessionTest {
-protected:
-    void SetUp() override
-    {
-        LinkSessionTest::SetUp();
-        ASSERT_TRUE(ConnectOnline());
-        MarkRequests();
-    }
-
-    void TearDown() override
-    {
-        g_deviceLocked = 0;
-        g_lockPassword = "";
-        LinkSessionTest::TearDown();
-    }
-
-    // The payload of each system write once count have arrived, by item.
-    std::vector<std::pair<int, std::string>> SystemWrites(size_t count)
-    {
-        std::vector<std::pair<int, std::string>> writes;
-        view.PumpUntil([&] {
-            writes.clear();
-            for (const ReceivedRequest& r : Requests())
-                if (r.header.blockType == BLOCK_SYSTEM && r.header.operation == FRAME_OP_WRITE)
-                    writes.emplace_back(r.header.channel, std::string(r.payload.begin(), r.payload.end()));
-            return writes.size() >= count;
-        });
-        return writes;
-    }
-
-    CSystemItemSends sends{*session};
-};
+using SystemItemSendsTest = SystemSendsTest;
 
 TEST_F(SystemItemSendsTest, EachSettingSendsItsItemWithItsGlobals)
 {
@@ -86,8 +47,7 @@ TEST_F(SystemItemSendsTest, NoLockFrameWhileTheDeviceIsNotOnline)
 // information flag stays for a later update, and the lock is as it was.
 TEST_F(SystemItemSendsTest, OfflineNothingIsQueuedAndTheSendsSaySo)
 {
-    session->Disconnect();
-    ASSERT_TRUE(view.PumpUntil([this] { return !session->IsConnected(); }));
+    GoOffline();
     MarkRequests();
     g_backlight = 0;
     g_deviceLocked = 0;
@@ -117,8 +77,7 @@ TEST_F(SystemItemSendsTest, AStoredByteIsPutBackWhenItCannotBeSent)
     const auto writes = SystemWrites(1);
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0], std::make_pair(34, std::string("\x50", 1)));
-    session->Disconnect();
-    ASSERT_TRUE(view.PumpUntil([this] { return !session->IsConnected(); }));
+    GoOffline();
     EXPECT_FALSE(StoreAndSend(g_systemSettings[8], 70, 34, sends));
     EXPECT_EQ(g_systemSettings[8], 80);
 }
