@@ -106,21 +106,21 @@ void CSystemDlg::InitControls()
     m_group.SetText(kChineseTexts[0].chinese);
 }
 
-void CSystemDlg::SetPairRanges(int pair)
+void CSystemDlg::ShowPair(int pair)
 {
     const int largest = 2 * pair;
     const int smallest = largest + 1;
+    // A new range resets the spin's field, so both show their values again after.
     Spin(smallest).SetRange32(0, Value(largest));
     Spin(largest).SetRange32(Value(smallest), kVolumePairSpecs[static_cast<size_t>(pair)].ceiling);
+    Spin(largest).SetPos(Value(largest));
+    Spin(smallest).SetPos(Value(smallest));
 }
 
 void CSystemDlg::LoadControls()
 {
-    for (int pair = 0; pair < kVolumePairs; ++pair) {
-        SetPairRanges(pair);
-        Spin(2 * pair).SetPos(Value(2 * pair));
-        Spin(2 * pair + 1).SetPos(Value(2 * pair + 1));
-    }
+    for (int pair = 0; pair < kVolumePairs; ++pair)
+        ShowPair(pair);
 }
 
 void CSystemDlg::OnLimitCommand(UINT id)
@@ -133,12 +133,8 @@ void CSystemDlg::OnLimitCommand(UINT id)
 void CSystemDlg::OnLimitChanged(int limit)
 {
     const int pair = limit / 2;
-    const int partner = limit ^ 1;
     m_values[static_cast<size_t>(limit)] = Spin(limit).GetPos();
-    // A spin's new range resets its field, so the partner is shown again
-    // with its own value.
-    SetPairRanges(pair);
-    Spin(partner).SetPos(Value(partner));
+    ShowPair(pair);
     const VolumePair& spec = kVolumePairSpecs[static_cast<size_t>(pair)];
     const PairValues stored = StoredPair(spec);
     if (Value(limit) != (limit % 2 == 0 ? stored.largest : stored.smallest))

@@ -52,7 +52,8 @@ private:
     // The pairs in order; onlyFlagged for the close prompt. False at the first
     // limit that could not be sent, after the link's failure message.
     bool SendPairs(bool onlyFlagged);
-    void SetPairRanges(int pair);
+    // Each value's range from the other's, and both values shown.
+    void ShowPair(int pair);
 
     CSystemItemSends& m_sends;
     std::array<CNumEdit, 2 * kVolumePairs> m_edits;
