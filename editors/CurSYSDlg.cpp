@@ -33,13 +33,19 @@ constexpr int kThresholdMax = 360;
 constexpr int kAttackMax = 106;
 
 // The template's controls in a captioned pop-up: how the main view's System
-// button shows the page, which is a child template.
+// button shows the page, which is a child template. The window holds the
+// limiter block, the only one shown.
+constexpr int kLimiterBlockWidth = 338;
+constexpr int kLimiterBlockHeight = 85;
+
 const DialogTemplate& OwnWindowTemplate()
 {
     static const DialogTemplate popup = [] {
         DialogTemplate t = kSystemPageTemplate;
         t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
         t.caption = "Limiter";
+        t.cx = kLimiterBlockWidth;
+        t.cy = kLimiterBlockHeight;
         return t;
     }();
     return popup;
@@ -117,6 +123,8 @@ void CCurSYSDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CCurSYSDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    for (CSxGroupBox& group : m_groups)
+        PutGroupBehind(group);
     for (size_t k = 0; k < std::size(kCaptionIds); ++k)
         m_captions[k].SetFontSize(kCaptionHeight);
     for (int id : kLeftCaptionIds)

@@ -114,6 +114,32 @@ TEST(SkinTable, CaptionsFollowTheLanguageAndTheRun)
     }
 }
 
+// The System window's page buttons: a face for each state and language, the
+// selected ones lit, all the size of the buttons.
+TEST(SkinTable, HoldsTheSystemWindowsPageButtons)
+{
+    struct Case {
+        UINT id;
+        bool selected;
+        bool chinese;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {263, false, true, "音量设置"}, {264, false, true, "系统"},  {266, true, true, "音量设置"},
+        {267, true, true, "系统"},      {269, false, false, "Vol Set"}, {270, false, false, "System"},
+        {272, true, false, "Vol Set"},  {273, true, false, "System"},
+    };
+    for (const Case& c : cases) {
+        const SkinBitmap* row = FindSkinBitmap(c.id);
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->kind, SkinKind::Button) << c.id;
+        EXPECT_EQ(row->lit, c.selected) << c.id;
+        EXPECT_EQ(row->width, 105) << c.id;
+        EXPECT_EQ(row->height, 36) << c.id;
+        EXPECT_EQ(SkinCaptionText(*row, c.id, c.chinese), c.caption) << c.id;
+    }
+}
+
 TEST(SkinTable, IconsAndCursorsAreApartFromBitmaps)
 {
     ASSERT_NE(FindSkinIcon(273), nullptr);
