@@ -139,6 +139,22 @@ TEST_F(SystemWindowTest, ThePageButtonsSwitchPagesAndUnsentEditsSurvive)
     EXPECT_EQ(person::TextOf(*Volume().GetDlgItem(kMicMaxEdit)), "0dB");
 }
 
+TEST_F(SystemWindowTest, EnterAndEscapeCloseNothing)
+{
+    Open();
+    person::ClickOn(*Volume().GetDlgItem(kMicMaxEdit));
+    person::Press(Qt::Key_Escape);
+    person::ClickOn(window->PageButton(SYSTEM_PAGE_SETTINGS));
+    person::Press(Qt::Key_Return);
+    person::Press(Qt::Key_Escape);
+    person::ClickOn(*Settings().GetDlgItem(IDC_SYS_THRESHOLD_EDIT));
+    person::Press(Qt::Key_Return);
+    person::Press(Qt::Key_Escape);
+    EXPECT_TRUE(window->IsWindowVisible());
+    EXPECT_TRUE(Settings().IsWindowVisible());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(SystemWindowTest, TheSettingsPageShowsTheWindowsRecord)
 {
     data->GetOutput(0)->ApplyLinkedLimiter(123, 7, 3);
