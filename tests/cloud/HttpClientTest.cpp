@@ -214,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ResultCase{"ServerError", CannedReply::Http(500, ""), CHttpClient::kBadStatus},
                     ResultCase{"Silent", CannedReply::Silent(), CHttpClient::kExchangeFailed},
                     ResultCase{"CutShort", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"co"),
+                               CHttpClient::kExchangeFailed},
+                    ResultCase{"ReplyOverTheLimit",
+                               CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"code\":0,\"key\":\"" +
+                                                std::string(kHttpReplyLimit, 'k')),
+                               CHttpClient::kExchangeFailed},
+                    ResultCase{"TricklesPastTheDeadline",
+                               CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n{", " ", 50),
                                CHttpClient::kExchangeFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -225,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Upload cover picture failed", 2},
         FailureCase{"PictureCutShort", {Key("s"), CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{")},
                     "Upload cover picture failed", 2},
+        FailureCase{"SoundReplyOverTheLimit",
+                    {CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"code\":0,\"key\":\"" +
+                                      std::string(kHttpReplyLimit, 'k'))},
+                    "Upload audio file failed", 1},
+        FailureCase{"PictureTricklesPastTheDeadline",
+                    {Key("s"), CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n{", " ", 50)},
+                    "Upload cover picture failed", 2},
         FailureCase{"AddRefused", {Key("s"), Key("p"), CannedReply::Http(200, R"({"code":1})")},
                     "Add audio data failed", 3},
         // The catalogue's status is not examined: only its reply counts.
