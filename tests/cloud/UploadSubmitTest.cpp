@@ -151,10 +151,10 @@ TEST_F(UploadSubmit, FullSubmissionSendsBothUploadsThenTheCatalogueEntryAndClose
     EXPECT_EQ(requests[0].body, "brand_id=2");  // the brand choice
     EXPECT_EQ(requests[1].path, "/upload/uploadPic");
     EXPECT_EQ(requests[1].body, TextPart("Forname", "my.car.jssh") +
-                                    FilePart("filename", typedPath, "application/octet-stream") + "TYPED" +
+                                    FilePart("filename", "typed.jssh", "application/octet-stream") + "TYPED" +
                                     kUploadTrailer);
     EXPECT_EQ(requests[2].path, "/upload/uploadPic");
-    EXPECT_EQ(requests[2].body, TextPart("Forname", "cover.JPG") + FilePart("filename", m_picturePath, "image/pjpeg") +
+    EXPECT_EQ(requests[2].body, TextPart("Forname", "cover.JPG") + FilePart("filename", "cover.JPG", "image/pjpeg") +
                                     "\xFF\xD8 not really a picture" + kUploadTrailer);
     EXPECT_EQ(requests[3].path, "/tuner/sound/addSound");
     EXPECT_EQ(requests[3].Header("Content-Type"), "application/x-www-form-urlencoded");
@@ -367,7 +367,7 @@ TEST_F(UploadSubmit, ThePictureChosenBeforeAClosingIsStillTheOneSent)
     EXPECT_EQ(m_boxes, Strings{"Added sound data success"});
     const auto requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 2 * kListRequests + 3);
-    EXPECT_NE(requests[2 * kListRequests + 1].body.find("filename=\"" + m_picturePath + "\""), std::string::npos);
+    EXPECT_NE(requests[2 * kListRequests + 1].body.find("filename=\"cover.JPG\""), std::string::npos);
 }
 
 TEST_F(UploadSubmit, FileChoicesStartWhereTheyShouldAndACancelChangesNothing)
