@@ -197,11 +197,12 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 void HttpTransfer::DriveUntil(const std::function<bool()>& done)
 {
     while (!done()) {
-        if (m_finished) {
-            if (m_result != CURLE_OK)
-                FailWithResult();
+        // A body over the limit fails however libcurl goes on: its decoder
+        // can drop the refusal and end the transfer as complete.
+        if (m_replyTooLong || (m_finished && m_result != CURLE_OK))
+            FailWithResult();
+        if (m_finished)
             return;
-        }
         int running = 0;
         const CURLMcode code = curl_multi_perform(m_multi, &running);
         if (code != CURLM_OK)

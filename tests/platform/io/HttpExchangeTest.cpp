@@ -264,6 +264,17 @@ std::string HeaderLines(std::size_t count)
     return lines;
 }
 
+// A gzip body that decodes to far more than it sends, and never ends: one
+// deflate block of a literal 'x' and then back-references of 258 bytes, each
+// unit of 13 bytes giving 2064.
+std::string CompressedFlood(std::size_t units)
+{
+    std::string body("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff\xaa\x18", 12);
+    for (std::size_t i = 0; i < units; ++i)
+        body.append("\x05\xa3\x60\x14\x8c\x82\x51\x30\x0a\x46\xc1\x28\x18", 13);
+    return body;
+}
+
 struct LongReply {
     const char* name;
     CannedReply reply;
@@ -283,7 +294,7 @@ TEST_P(HttpLongReply, EndsWithTheLayersErrorHavingHandedOutNoMoreThanTheLimit)
         char buffer[4096];
         while (UINT n = file->Read(buffer, sizeof buffer))
             got += n;
-        ADD_FAILURE() << "no error raised";
+        ADD_FAILURE() << "no error raised after " << got;
     } catch (const CInternetException& e) {
         if (GetParam().error != 0) {
             EXPECT_EQ(e.m_dwError, GetParam().error);
@@ -306,6 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
         LongReply{"ChunkedStream",
                   CannedReply::Trickle("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
                                        "4000\r\n" + std::string(0x4000, 'x') + "\r\n", 1),
+                  ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        // The limit holds for what the reply decodes to, not what it sends.
+        LongReply{"CompressedFlood",
+                  CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" +
+                                   CompressedFlood(1000)),
                   ERROR_HTTP_INVALID_SERVER_RESPONSE},
         // libcurl's own limit ends these, with an error of its choosing.
         LongReply{"EndlessHeaders", CannedReply::Trickle("HTTP/1.1 200 OK\r\n", HeaderLines(100), 1), 0},
