@@ -6,6 +6,7 @@
 #include "app/RT6600View.h"
 #include "app/SharedDrawingObjects.h"
 #include "controls/ButtonBitmaps.h"
+#include "controls/NumSpinRange.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
@@ -137,7 +138,7 @@ void CDelayDlg::SetToggleLooks()
 void CDelayDlg::LoadDelays()
 {
     for (int k = 0; k < kChannels; ++k)
-        Spin(k).SetPos(OutputDelay(k));
+        ShowInRange(Spin(k), OutputDelay(k));
 }
 
 int CDelayDlg::OutputDelay(int channel) const { return m_data->GetOutput(channel)->GetDelay(); }

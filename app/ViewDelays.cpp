@@ -64,7 +64,11 @@ CString CRT6600View::FormatDelayCm(int samples)
     return CString::Formatted(g_langChinese ? "%0.2f厘米" : "%0.2fCM", Milliseconds(samples) * kMetresPerMs * 100);
 }
 
-void CRT6600View::ShowDelayText(int channel, int samples) { DelayReadout(channel).SetText(FormatDelay(samples)); }
+// A value from a device beyond the range reads as its nearest end.
+void CRT6600View::ShowDelayText(int channel, int samples)
+{
+    DelayReadout(channel).SetText(FormatDelay(ClampDelay(samples)));
+}
 
 void CRT6600View::ShowPositionDelays()
 {
@@ -98,7 +102,7 @@ void CRT6600View::StepDelay(int channel, bool up)
     const StripColumn& column = Column(channel);
     const int count = (up ? column.delayUp : column.delayDown).GetRepeatCount();
     const auto stepped =
-        SteppedDelay(RowEntry(row, channel), count, up ? DelayDirection::Up : DelayDirection::Down);
+        SteppedDelay(ClampDelay(RowEntry(row, channel)), count, up ? DelayDirection::Up : DelayDirection::Down);
     if (!stepped)
         return;
     row.delays[channel] = static_cast<WORD>(*stepped);

@@ -3,6 +3,7 @@
 
 #include "app/RT6600View.h"
 #include "app/PresetWindow.h"
+#include "model/DelayLimits.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
@@ -55,14 +56,18 @@ void CRT6600View::ShowPositionName(int p)
     m_positionCaption.SetText(g_langChinese ? kPositionNamesZh[p] : kPositionNamesEn[p]);
 }
 
+void CRT6600View::ShowTablePosition()
+{
+    LimitListenPosition(g_positionDelays);
+    for (CXPButton& position : m_positions)
+        position.SetCheck(0);
+    SelectPosition(g_listenPosition, 0);
+}
+
 LRESULT CRT6600View::OnPositionDelays(WPARAM wParam, LPARAM lParam)
 {
     if (g_presetWindow)
         g_presetWindow->PostMessage(WM_LINK_POSITION_DELAYS, wParam, lParam);
-    if (g_listenPosition > 3)
-        g_listenPosition = 3;
-    for (CXPButton& position : m_positions)
-        position.SetCheck(0);
-    SelectPosition(g_listenPosition, 0);
+    ShowTablePosition();
     return 0;
 }

@@ -157,7 +157,9 @@ TEST_F(ViewPresetFiles, OpeningAPresetOfflineAppliesItThenReportsTheMissingDevic
     EXPECT_TRUE(SameBlocks(g_liveImage, saved.live));
     EXPECT_EQ(Data().GetOutput(2)->GetDelay(), 480);
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
-    EXPECT_EQ(g_listenPosition, 7) << "the file's position byte as it stood";
+    EXPECT_EQ(g_listenPosition, 3) << "the file's position byte, kept within the table";
+    EXPECT_EQ(view->PositionButton(0).GetCheck(), 0);
+    EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("scene"));
     EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
 }
@@ -172,6 +174,7 @@ TEST_F(ViewPresetFiles, OpeningAllPresetsOfflineAppliesThemAndLimitsThePositionS
         EXPECT_TRUE(SameBlocks(g_presetImages[n], saved.stored[n])) << "stored preset " << n + 1;
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
     EXPECT_EQ(g_listenPosition, 3);
+    EXPECT_EQ(view->PositionButton(0).GetCheck(), 0);
     EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("car"));
     EXPECT_TRUE(boxes.empty());
