@@ -9,6 +9,7 @@
 #include "controls/NumSpinRange.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/CPaintDC.h"
 #include "res/DelayManagerTemplate.h"
@@ -219,7 +220,7 @@ void CDelayDlg::OnPositionButton(UINT id) { SelectPosition(static_cast<int>(id) 
 
 void CDelayDlg::SelectPosition(int position)
 {
-    if (position == g_listenPosition)
+    if (position == SelectedPosition())
         return;
     m_lastPositionButton->SetCheck(0);
     m_view->ApplyPositionDelays(position);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "app/RT6600Doc.h"
 #include "model/DelayLimits.h"
+#include "model/PositionTable.h"
 #include "platform/core/CArchive.h"
 
 namespace {
@@ -63,18 +65,23 @@ int CRT6600Doc::SerializePreset(CArchive& ar)
 int CRT6600Doc::SerializeModeFile(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        const BYTE position = g_listenPosition;
+        const auto [position, row] = WithPositionTable([](PositionDelays& table) {
+            const BYTE selected = table.listenPosition;
+            return std::pair{selected, selected < kListenPositionCount ? table.memories[selected] : DelayMemory{}};
+        });
         if (position >= kListenPositionCount)
             return 0;
         ar << CString(g_sigModeFile) << position;
-        ar.Write(&g_positionDelays.memories[position], sizeof(DelayMemory));
+        ar.Write(&row, sizeof row);
         return 1;
     }
     BYTE position = 0;
     DelayMemory row{};
     if (!ReadArchive(ar, g_sigModeFile, position, row) || position >= kListenPositionCount || !DelaysInRange(row))
         return 0;
-    g_modeFilePosition = position;
-    g_positionDelays.memories[position] = row;
+    WithPositionTable([&](PositionDelays& table) {
+        table.modeFilePosition = position;
+        table.memories[position] = row;
+    });
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "model/DelayLimits.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "model/SystemItems.h"
 #include "link/LinkMessages.h"
@@ -21,13 +22,13 @@ bool IsPosition(int p) { return p >= 0 && p < kListenPositionCount; }
 
 void CRT6600View::SelectPosition(int p, int notify)
 {
-    const int old = g_listenPosition;
+    const int old = SelectedPosition();
     if (notify && p == old)
         return;
     if (IsPosition(old))
         PositionButton(old).SetCheck(0);
     if (notify) {
-        g_listenPosition = static_cast<BYTE>(p);
+        WithPositionTable([p](PositionDelays& table) { table.listenPosition = static_cast<BYTE>(p); });
         SendCommand(SYS_POSITION_DELAYS, 0);
     } else {
         p = old;
@@ -43,7 +44,7 @@ void CRT6600View::ApplyPositionDelays(int p)
 {
     if (!IsPosition(p))
         return;
-    const DelayMemory& row = g_positionDelays.memories[p];
+    const DelayMemory row = WithPositionTable([p](PositionDelays& table) { return table.memories[p]; });
     for (int k = 0; k < kOutputCount; ++k)
         m_data->GetOutput(k)->SetDelay(row.delays[k]);
     ShowOutputDelays();
@@ -58,10 +59,13 @@ void CRT6600View::ShowPositionName(int p)
 
 void CRT6600View::ShowTablePosition()
 {
-    LimitListenPosition(g_positionDelays);
+    const int p = WithPositionTable([](PositionDelays& table) {
+        LimitListenPosition(table);
+        return int{table.listenPosition};
+    });
     for (CXPButton& position : m_positions)
         position.SetCheck(0);
-    SelectPosition(g_listenPosition, 0);
+    SelectPosition(p, 0);
 }
 
 LRESULT CRT6600View::OnPositionDelays(WPARAM wParam, LPARAM lParam)
