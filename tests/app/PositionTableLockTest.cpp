@@ -4,6 +4,7 @@
 // another thread holds that lock, so that neither side sees half a change.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -148,4 +149,30 @@ TEST_F(PositionTableLock, AShownAppliedOrSavedRowIsNeverHalfOfAChange)
         EXPECT_EQ(c.shown(), TextsOf({500, 500, 500, 500, 500, 500})) << c.what;
         g_positionDelays.memories[0] = {};
     }
+}
+
+TEST_F(PositionTableLock, StepsAndReadOutsMeetTheWorkersReportsWithoutATornRow)
+{
+    // The worker takes a report into the table as the link does: whole, under the lock.
+    g_positionDelays = {};
+    std::atomic<bool> stop = false;
+    std::thread reports([&] {
+        for (WORD v = 0; !stop; v = static_cast<WORD>((v + 7) % 961)) {
+            CSingleLock lock(&g_linkLock, TRUE);
+            for (DelayMemory& row : g_positionDelays.memories)
+                std::fill(std::begin(row.delays), std::end(row.delays), v);
+        }
+    });
+    std::vector<CString> torn;
+    for (int i = 0; i < 200 && torn.empty(); ++i) {
+        view->SendMessage(WM_XPBUTTON_REPEAT, 8910, 0);
+        view->ShowPositionDelays();
+        // The step moves entry 0 alone; the others came from one report.
+        const std::vector<CString> shown = Readouts();
+        if (std::count(shown.begin() + 1, shown.end(), shown[1]) != kOutputCount - 1)
+            torn = shown;
+    }
+    stop = true;
+    reports.join();
+    EXPECT_TRUE(torn.empty()) << ::testing::PrintToString(torn);
 }
