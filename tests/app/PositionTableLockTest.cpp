@@ -1,7 +1,9 @@
 // The listening-position table is shared with the link worker, which sends it
 // and takes the device's reports into it under g_linkLock. Each change the
 // user-interface thread makes, and each read that it shows, must wait while
-// another thread holds that lock, so that neither side sees half a change.
+// another thread holds that lock, so that neither side sees half a change;
+// and steps and read-outs run against a stream of reports never show a torn
+// row (the case for a run under ThreadSanitizer).
 
 #include <algorithm>
 #include <atomic>
