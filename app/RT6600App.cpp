@@ -9,8 +9,10 @@
 #include "app/RT6600View.h"
 #include "app/SharedDrawingObjects.h"
 #include "app/StartupLanguage.h"
+#include "model/DefaultPassword.h"
 #include "model/ImageDefaults.h"
 #include "model/LinkState.h"
+#include "platform/core/Registry.h"
 #include "platform/core/TimeSource.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/MessageBoxes.h"
@@ -47,6 +49,9 @@ BOOL CRT6600App::InitInstance()
     Enable3dControlsStatic();
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFileCount);
+    if (const std::string problem = SettingsLoadProblem(); !problem.empty())
+        AfxMessageBox(problem.c_str(), MB_ICONWARNING);
+    LoadDefaultPassword();
     ChooseStartupLanguage();
     LARGE_INTEGER frequency{};
     QueryPerformanceFrequency(&frequency);

@@ -5,6 +5,7 @@
 #include "model/DeviceImage.h"
 #include "model/PositionTable.h"
 #include "model/SessionFlags.h"
+#include "platform/ui/QtTranslations.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void CRT6600View::SetLanguageTexts()
 {
     g_langChineseCopy = g_langChinese.load();
     const bool chinese = g_langChinese != 0;
+    SetToolkitLanguage(chinese);
     ApplyLanguageSkins(chinese);
     RefillFamilyCombo(m_lpfFamily, chinese);
     RefillFamilyCombo(m_hpfFamily, chinese);

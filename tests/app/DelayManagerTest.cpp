@@ -9,6 +9,7 @@
 #include "app/DelayManagerDlg.h"
 #include "res/DelayManagerTemplate.h"
 #include "tests/app/DelayViewFixture.h"
+#include "tests/support/PersonInput.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -220,6 +221,18 @@ TEST_F(DelayManager, APositionAppliesItsRowToTheOutputsAndTheSelectedOneNothing)
         EXPECT_EQ(Readouts(), TextsOf(Row(2)));
         // The main view's choice stays.
         EXPECT_EQ(g_listenPosition, 0);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DelayManager, ItsDelayFieldsTakeAClickAndTyping)
+{
+    Run([&](CDelayDlg& d) {
+        EXPECT_EQ(person::WritableEdits(d).size(), 6u);
+        EXPECT_TRUE(person::EditsRefusingTyping(d).empty());
     });
 }
 

@@ -19,6 +19,7 @@
 #include "tests/link/view/DialogProbe.h"
 #include "tests/link/view/PortFixtures.h"
 #include "tests/platform/ui/ModalAnswers.h"
+#include "tests/support/PersonInput.h"
 #include "tests/support/TempSettings.h"
 
 namespace {
@@ -103,7 +104,8 @@ TEST_F(UpgradeDialog, ShowsItsTextsInBothLanguagesWithTheModeChoiceHidden)
 
 TEST_F(UpgradeDialog, TheStatusLineDrawsInRedAndTheFileGroupDrawsTheCaptionOfTheLanguage)
 {
-    for (const auto& [chinese, caption] : {std::pair{0, "Update File"}, std::pair{1, "Hex文件"}}) {
+    for (const auto& [chinese, expected] : {std::pair{0, "Update File"}, std::pair{1, "Hex文件"}}) {
+        const char* const caption = expected;  // a lambda may not capture a structured binding in clang 14
         g_langChinese = chinese;
         CUpgradeDlg dialog(*session, update, folder);
         dialog.SetPortLister(Ports({}));
@@ -237,4 +239,15 @@ TEST_F(UpgradeDialog, EnterAndEscapeInThePathNeitherStartNorClose)
     }), IDNO);
     EXPECT_EQ(g_firmwareMode, 0);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(UpgradeDialog, ItsFieldsTakeAClickAndTyping)
+{
+    CUpgradeDlg dialog(*session, update, folder);
+    dialog.SetPortLister(Ports({}));
+    Run(dialog, [&] {
+        EXPECT_EQ(person::WritableEdits(dialog).size(), 1u);
+        EXPECT_TRUE(person::EditsRefusingTyping(dialog).empty());
+        return IDNO;
+    });
 }
