@@ -1,6 +1,7 @@
 #include "platform/ui/MainWindow.h"
 
 #include "platform/ui/Installed.h"
+#include "platform/ui/ModalRun.h"
 #include "platform/ui/WindowFrame.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Wnd.h"
@@ -21,11 +22,18 @@ CWnd* ProgramMainWindow()
     return g_provider.Get() ? g_provider.Get()() : nullptr;
 }
 
-QWidget* ModalOwnerWidget(HWND owner)
+HWND ModalOwner(HWND owner)
 {
+    if (!owner)
+        owner = RunningModalDialog();
     if (!owner)
         if (CWnd* main = ProgramMainWindow())
             owner = main->m_hWnd;
-    WindowHost* host = HostFromHandle(TopLevelOf(owner));
+    return TopLevelOf(owner);
+}
+
+QWidget* ModalOwnerWidget(HWND owner)
+{
+    WindowHost* host = HostFromHandle(ModalOwner(owner));
     return host ? host->Widget() : nullptr;
 }
