@@ -71,6 +71,8 @@ INT_PTR CDialog::DoModal()
         return -1;
     }
     DialogWindow* window = DialogWindow::FromHandle(m_hWnd);
+    // Modal to the window manager too, which then passes a click on the owner to the dialog.
+    window->setWindowModality(Qt::WindowModal);
     window->ended = false;
     window->result = -1;
     SendMessage(WM_INITDIALOG, 0, 0);

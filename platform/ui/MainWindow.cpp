@@ -8,18 +8,25 @@
 
 namespace {
 
-Installed<MainWindowProvider> g_provider;
+// Made on first use: the application object installs the provider while the
+// program's globals are made, which may be before a global here would be.
+Installed<MainWindowProvider>& Provider()
+{
+    static Installed<MainWindowProvider> provider;
+    return provider;
+}
 
 }  // namespace
 
 MainWindowProvider SetMainWindowProvider(MainWindowProvider provider)
 {
-    return g_provider.Swap(std::move(provider));
+    return Provider().Swap(std::move(provider));
 }
 
 CWnd* ProgramMainWindow()
 {
-    return g_provider.Get() ? g_provider.Get()() : nullptr;
+    const MainWindowProvider& provider = Provider().Get();
+    return provider ? provider() : nullptr;
 }
 
 HWND ModalOwner(HWND owner)
