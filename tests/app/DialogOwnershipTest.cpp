@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "app/VersionDlg.h"
+#include "link/view/LockDataDlg.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowHost.h"
 #include "presets/view/ProgramDlg.h"
@@ -90,30 +92,31 @@ protected:
         EXPECT_EQ(PlatformWindow(shown)->transientParent(), PlatformWindow(WidgetOf(owner)));
         const Qt::WindowFlags flags = shown->window()->windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        // The platform reports the activation after the window is shown.
+        PumpUntil([&] { return QApplication::activeWindow() == shown->window(); }, 2000);
         EXPECT_EQ(QApplication::activeWindow(), shown->window());
     }
 
     void ExpectActiveWithFocus(const CWnd& window, const CWnd& focus)
     {
-        PumpFor(10);
+        PumpUntil([&] { return QApplication::activeWindow() == WidgetOf(window) && GetFocus() == focus.m_hWnd; }, 2000);
         EXPECT_TRUE(window.IsWindowEnabled());
         EXPECT_EQ(QApplication::activeWindow(), WidgetOf(window));
         EXPECT_EQ(GetFocus(), focus.m_hWnd);
     }
 
-    // A real box over whatever is in front, looked at while open and closed with Cancel.
-    static int RealBox(CWnd& from, const std::function<void(QWidget* box)>& look)
+    // Delete in the Program dialog asks first: a real box, looked at while
+    // open and answered Cancel.
+    static void DeleteGroupWithARealBox(CWnd& program, const std::function<void(QWidget* box)>& look)
     {
         const ModalAnswerer answering = SetModalAnswerer(nullptr);
         QTimer::singleShot(20, [&] {
             look(QApplication::activeModalWidget());
             EndOpenMessageBox(IDCANCEL);
         });
-        const int pressed = from.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROGRAM_DELETE_GROUP, BN_CLICKED), 0);
+        program.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROGRAM_DELETE_GROUP, BN_CLICKED), 0);
         SetModalAnswerer(answering);
-        return pressed;
     }
 
     std::function<void(CWnd& dialog)> whileOpen;
@@ -134,9 +137,16 @@ TEST_F(DialogOwnership, TheHelpBoxStandsAboveTheMainWindowAndGivesBackTheFocusWh
         EXPECT_FALSE(Frame().IsWindowEnabled());
         // Activating the main window (a click on it) activates the box again,
         // and a click on one of its buttons opens nothing.
+        std::vector<QWindow*> activated;
+        const QMetaObject::Connection watch = QObject::connect(
+            qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* window) { activated.push_back(window); });
+        QWindow* const main = PlatformWindow(WidgetOf(Frame()));
         WidgetOf(Frame())->activateWindow();
-        PumpFor(20);
-        EXPECT_EQ(QApplication::activeWindow(), WidgetOf(help));
+        EXPECT_TRUE(PumpUntil([&] {
+            return std::find(activated.begin(), activated.end(), main) != activated.end() &&
+                   QApplication::activeWindow() == WidgetOf(help);
+        }));
+        QObject::disconnect(watch);
         ClickAtCentre(*view->GetDlgItem(kProgramButton));
         PumpFor(10);
         EXPECT_EQ(opened.size(), 1u);
@@ -168,7 +178,7 @@ TEST_F(DialogOwnership, ABoxOverTheProgramDialogGoesBackToThatDialogNotTheMainWi
         CWnd& groups = *program.GetDlgItem(IDC_PROGRAM_GROUP_LIST);
         groups.SetFocus();
         ASSERT_EQ(GetFocus(), groups.m_hWnd);
-        RealBox(program, [&](QWidget* box) {
+        DeleteGroupWithARealBox(program, [&](QWidget* box) {
             ExpectAbove(box, program);
             EXPECT_EQ(box->windowTitle(), QString::fromUtf8(g_modelName.c_str()));
             EXPECT_FALSE(Frame().IsWindowEnabled());
@@ -195,5 +205,19 @@ TEST_F(DialogOwnership, ABoxCarriesTheMainWindowsTitleInEitherLanguage)
         ASSERT_EQ(captions.size(), 1u) << chinese;
         EXPECT_EQ(captions[0], g_modelName) << chinese;
         captions.clear();
+    }
+}
+
+TEST_F(DialogOwnership, TheTransferBoxAndTheMonitorStandAboveTheMainWindowWhenShown)
+{
+    // The transfer box has no close box: it goes when the transfer ends.
+    CWnd* const windows[] = {view->TransferBox(), view->Monitor()};
+    for (CWnd* window : windows) {
+        ASSERT_NE(window, nullptr);
+        window->ShowWindow(SW_SHOW);
+        PumpFor(10);
+        ExpectAbove(WidgetOf(*window), Frame());
+        EXPECT_EQ(bool(WidgetOf(*window)->windowFlags() & Qt::WindowCloseButtonHint), window == view->Monitor());
+        window->ShowWindow(SW_HIDE);
     }
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,6 +24,18 @@
 namespace {
 
 constexpr int kOwnerEdit = 200;
+
+// Handles events until the condition holds or a while has passed (the
+// platform reports activations when it gets to them).
+void ProcessUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 2000) {
+        ProcessEvents();
+        QThread::msleep(1);
+    }
+}
 
 QWindow* PlatformWindow(const QWidget* widget)
 {
@@ -65,7 +79,7 @@ protected:
     // The main window is in front again, with the focus back on its edit.
     void ExpectMainInFront()
     {
-        ProcessEvents();
+        ProcessUntil([&] { return QApplication::activeWindow() == WidgetOf(main) && GetFocus() == edit.m_hWnd; });
         EXPECT_TRUE(main.IsWindowEnabled());
         EXPECT_EQ(QApplication::activeWindow(), WidgetOf(main));
         EXPECT_EQ(GetFocus(), edit.m_hWnd);
@@ -166,7 +180,10 @@ TEST_F(OwnedDialogs, ABoxOrADialogOverADialogGoesBackToThatDialog)
     CDialog inner(kSettingsTemplate);
     std::vector<CString> checked;
     const auto expectOuterInFront = [&] {
-        ProcessEvents();
+        ProcessUntil([&] {
+            return QApplication::activeWindow() == WidgetOf(outer) &&
+                   GetFocus() == outer.GetDlgItem(kEnabledCheck)->m_hWnd;
+        });
         EXPECT_TRUE(outer.IsWindowEnabled());
         EXPECT_FALSE(main.IsWindowEnabled());
         EXPECT_EQ(QApplication::activeWindow(), WidgetOf(outer));
