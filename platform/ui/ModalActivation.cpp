@@ -21,6 +21,9 @@ void PassActivationToModal(QWindow* activated)
     QWindow* modalWindow = modal ? modal->window()->windowHandle() : nullptr;
     if (!activated || !modalWindow || activated == modalWindow || !StandsOver(modalWindow, activated))
         return;
+    // A modal window minimised on its own would leave nothing to use.
+    if (modal->isMinimized())
+        modal->showNormal();
     modal->raise();
     modal->activateWindow();
 }

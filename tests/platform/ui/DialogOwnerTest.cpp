@@ -213,3 +213,25 @@ TEST_F(OwnedDialogs, ABoxOrADialogOverADialogGoesBackToThatDialog)
     EXPECT_EQ(checked, (std::vector<CString>{"box", "dialog"}));
     ExpectMainInFront();
 }
+
+TEST_F(OwnedDialogs, ActivatingTheOwnerOfAModalDialogActivatesTheDialogAndRestoresItWhenMinimised)
+{
+    for (const bool minimised : {false, true}) {
+        CDialog dialog(kSettingsTemplate);
+        ScopedAnswerer answerer([&](const ModalRequest&) {
+            QTimer::singleShot(0, [&] {
+                QWidget* shown = WidgetOf(dialog);
+                if (minimised)
+                    shown->showMinimized();
+                WidgetOf(main)->activateWindow();
+                ProcessUntil([&] { return QApplication::activeWindow() == shown && !shown->isMinimized(); });
+                EXPECT_EQ(QApplication::activeWindow(), shown) << minimised;
+                EXPECT_FALSE(shown->isMinimized());
+                dialog.EndDialog(IDOK);
+            });
+            return ModalAnswer::Run();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        ExpectMainInFront();
+    }
+}
