@@ -50,6 +50,8 @@ const FindingMatch kDesignedPlacements[] = {
     {"subwoofer-page", 7680, 7682, kOverlap, "each band's Bypass box stands at the foot of its fader, whose bitmap reaches 1 px into it"},
     {"cloud-login", 2283, 2283, kOutside, "the container reaches 3 dialog units past the window's foot; the page stops at the foot"},
     {"cloud-upload", 2283, 2283, kOutside, "the container reaches 3 dialog units past the window's foot; the page stops at the foot"},
+    {"cloud-login", 450, 450, "picture cut", "the login page's backdrop is larger than the window, which shows its top left"},
+    {"cloud-upload", 452, 452, "picture cut", "the upload page's backdrop is larger than the window, which shows its top left"},
     {"cloud-login", 2282, 2282, kOverlap, "the close button stands on the container's top edge"},
     {"cloud-upload", 2282, 2282, kOverlap, "the close button stands on the container's top edge"},
 };
@@ -59,6 +61,7 @@ const FindingMatch kDesignedPlacements[] = {
 // list as those changes land.
 const FindingMatch kPendingLayoutFixes[] = {
     {"main-output", 0, 0, kOutside, "the main form's tab area is 1104 px wide, not the page's 1225 px"},
+    {"main-output", 136, 136, "picture cut", "the main form's tab area is 1104 px wide, not the page's 1225 px"},
     {"main-output", 1013, 1013, kOverlap, "the main form's crossover rows stand closer than its combo boxes are tall"},
     {"main-output", 1015, 1015, kOverlap, "the main form's crossover rows stand closer than its combo boxes are tall"},
     {"main-output", 8630, 8635, kOverlap, "the strip's gain read-outs overlap the feet of their faders"},

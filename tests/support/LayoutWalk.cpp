@@ -193,6 +193,9 @@ private:
             return;
         const QRect client(QPoint(0, 0), c.widget->size());
         for (const DrawRecord& record : found->second->Records()) {
+            // A picture (a skinned button's face with its caption, a backdrop) drawn whole.
+            if (record.kind == DrawKind::Blit)
+                CheckPicture(c, ToQRect(record.rect), client);
             if (record.kind == DrawKind::Text && !record.text.IsEmpty())
                 CheckTextBox(c, record.text, ToQRect(record.rect), client);
             if (record.kind != DrawKind::FormattedText)
@@ -202,6 +205,13 @@ private:
                 if (!line.text.IsEmpty())
                     CheckTextBox(c, line.text, QRect(line.topLeft.x, line.topLeft.y, line.width, line.height), box);
         }
+    }
+
+    void CheckPicture(const Control& c, const QRect& picture, const QRect& client)
+    {
+        if (client.adjusted(-1, -1, 1, 1).contains(picture))
+            return;
+        Add("picture cut by its box", c, picture.translated(c.rect.topLeft()), client.translated(c.rect.topLeft()));
     }
 
     void CheckTextBox(const Control& c, const CString& text, const QRect& extent, const QRect& box)
