@@ -6,6 +6,7 @@
 #include "app/AboutDlg.h"
 #include "app/AddSetDlg.h"
 #include "app/AddSetPwDlg.h"
+#include "app/MainFrame.h"
 #include "app/VersionDlg.h"
 #include "cloud/CloudLoginState.h"
 #include "editors/BypassAllQuestion.h"
@@ -169,4 +170,16 @@ TEST_F(WindowLookTest, MessageBoxes)
             },
             "box-connection-failure");
     });
+}
+
+// The start screen, which the main frame's command opens in place of the main
+// view, in English; its skins follow the language flag.
+TEST_F(WindowLookTest, TheStartScreen)
+{
+    MainFrame().SendMessage(WM_COMMAND, ID_SHOW_CAPTION_VIEW, 0);
+    PumpFor(10);
+    for (int chinese : {0, 1}) {
+        g_langChinese = chinese;
+        Look(MainFrame(), "start-screen");
+    }
 }

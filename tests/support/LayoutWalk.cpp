@@ -1,8 +1,10 @@
 #include "tests/support/LayoutWalk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -49,7 +51,10 @@ bool IsFrameOrFill(const Control& c)
 }
 
 // Inside the frame's lines, which are drawn up to 2 px in from its edges.
-bool InsideFrame(const Control& frame, const Control& inner) { return frame.rect.adjusted(2, 2, -2, -2).contains(inner.rect); }
+bool InsideFrame(const Control& frame, const Control& inner)
+{
+    return frame.rect.adjusted(2, 2, -2, -2).contains(inner.rect);
+}
 
 struct DesignedOverlap {
     const char* why;
@@ -60,7 +65,8 @@ struct DesignedOverlap {
 // siblings is a fault.
 const DesignedOverlap kDesignedOverlaps[] = {
     // A group box is a frame drawn around the controls it groups, clear of its lines.
-    {"group box around its contents", [](const Control& a, const Control& b) { return IsGroupBox(a) && InsideFrame(a, b); }},
+    {"group box around its contents",
+     [](const Control& a, const Control& b) { return IsGroupBox(a) && InsideFrame(a, b); }},
     // Frames, rules and filled rectangles are drawn behind or around controls.
     {"frame or rule behind controls", [](const Control& a, const Control&) { return IsFrameOrFill(a); }},
     // An up-down control sits against its buddy edit, over its right edge.
@@ -69,12 +75,10 @@ const DesignedOverlap kDesignedOverlaps[] = {
      }},
 };
 
-const char* DesignedReason(const Control& a, const Control& b)
+bool IsDesigned(const Control& a, const Control& b)
 {
-    for (const DesignedOverlap& overlap : kDesignedOverlaps)
-        if (overlap.allows(a, b) || overlap.allows(b, a))
-            return overlap.why;
-    return nullptr;
+    return std::any_of(std::begin(kDesignedOverlaps), std::end(kDesignedOverlaps),
+                       [&](const DesignedOverlap& overlap) { return overlap.allows(a, b) || overlap.allows(b, a); });
 }
 
 QString VisibleText(const Control& c)
@@ -166,7 +170,7 @@ private:
 
     void CheckOverlap(const Control& a, const Control& b)
     {
-        if (!a.rect.intersects(b.rect) || DesignedReason(a, b))
+        if (!a.rect.intersects(b.rect) || IsDesigned(a, b))
             return;
         LayoutFinding finding = Finding("overlaps another control", a, a.rect, b.rect);
         finding.otherId = b.id;
@@ -225,55 +229,68 @@ private:
         m_findings.push_back(std::move(finding));
     }
 
-    // Texts Qt draws: the room the control's kind leaves for its text, in the widget's font.
+    // Texts Qt draws, measured in the widget's font.
     void CheckQtText(const Control& c)
     {
         const QString text = VisibleText(c);
         if (text.isEmpty())
             return;
-        const QFontMetrics metrics(c.widget->font());
-        QSize room = c.widget->size();
-        bool wraps = false;
-        if (IsClass(c, "Button")) {
-            switch (ButtonKind(c)) {
-            case BS_GROUPBOX: room -= QSize(16, 0); room.setHeight(metrics.height()); break;
-            case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: case BS_3STATE:
-            case BS_AUTO3STATE:
-                if (!(c.style & BS_PUSHLIKE)) {
-                    room -= QSize(17, 0);
-                    break;
-                }
-                [[fallthrough]];
-            default: room -= QSize(6, 2); break;
-            }
-            wraps = (c.style & BS_MULTILINE) != 0;
-        } else if (IsClass(c, "Edit")) {
-            if (c.style & ES_MULTILINE)
-                return;
-            // The line edit's frame, text margins and its one pixel of margin
-            // above and below the line.
-            auto* line = qobject_cast<QLineEdit*>(c.widget);
-            if (!line)
-                return;
-            const QMargins margins = line->textMargins();
-            const int frame = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-            room = line->size() - QSize(margins.left() + margins.right() + 2 * frame + 4,
-                                        margins.top() + margins.bottom() + 2 * frame + 2);
-        } else if (IsClass(c, "QLabel")) {
-            wraps = static_cast<QLabel*>(c.widget)->wordWrap();
-        } else if (IsClass(c, "QButton")) {
-            if (c.widget->size().width() < c.widget->minimumSizeHint().width())
+        if (IsClass(c, "QButton")) {
+            // Qt's own push button (a message box's): its label needs what it hints.
+            if (c.widget->width() < c.widget->minimumSizeHint().width())
                 Add("text cut by its box", c, c.rect, QRect(c.rect.topLeft(), c.widget->minimumSizeHint()));
             return;
-        } else {
-            return;
         }
-        const QRect needed = wraps ? metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text)
-                                   : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
-        // One pixel of slack, as for drawn texts.
-        if (needed.width() <= room.width() + 1 && needed.height() <= room.height() + 1)
+        const QFontMetrics metrics(c.widget->font());
+        const std::optional<TextRoom> room = RoomForText(c, metrics);
+        if (!room)
             return;
-        Add("text cut by its box", c, QRect(c.rect.topLeft(), needed.size()), QRect(c.rect.topLeft(), room));
+        const QRect needed =
+            room->wraps ? metrics.boundingRect(QRect(0, 0, room->size.width(), 10000), Qt::TextWordWrap, text)
+                        : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
+        // One pixel of slack, as for drawn texts.
+        if (needed.width() <= room->size.width() + 1 && needed.height() <= room->size.height() + 1)
+            return;
+        Add("text cut by its box", c, QRect(c.rect.topLeft(), needed.size()), QRect(c.rect.topLeft(), room->size));
+    }
+
+    struct TextRoom {
+        QSize size;
+        bool wraps = false;
+    };
+
+    // The room the control's kind leaves for its text; none for kinds not judged.
+    static std::optional<TextRoom> RoomForText(const Control& c, const QFontMetrics& metrics)
+    {
+        const QSize size = c.widget->size();
+        if (IsClass(c, "Button")) {
+            const bool wraps = (c.style & BS_MULTILINE) != 0;
+            switch (ButtonKind(c)) {
+            case BS_GROUPBOX: return TextRoom{QSize(size.width() - 16, metrics.height()), false};
+            case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: case BS_3STATE:
+            case BS_AUTO3STATE:
+                // The box or circle and its gap stand left of the text.
+                if (!(c.style & BS_PUSHLIKE))
+                    return TextRoom{size - QSize(17, 0), wraps};
+                [[fallthrough]];
+            default: return TextRoom{size - QSize(6, 2), wraps};
+            }
+        }
+        if (IsClass(c, "Edit")) {
+            auto* line = qobject_cast<QLineEdit*>(c.widget);
+            if (!line || (c.style & ES_MULTILINE))
+                return std::nullopt;
+            // The line edit's frame, text margins and its margin of 2 px
+            // left and right and 1 px above and below the line.
+            const QMargins margins = line->textMargins();
+            const int frame = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            return TextRoom{size - QSize(margins.left() + margins.right() + 2 * frame + 4,
+                                         margins.top() + margins.bottom() + 2 * frame + 2),
+                            false};
+        }
+        if (IsClass(c, "QLabel"))
+            return TextRoom{size, static_cast<QLabel*>(c.widget)->wordWrap()};
+        return std::nullopt;
     }
 
     // Repaints every layer window of the tree with a drawing log attached.
