@@ -81,6 +81,13 @@ bool IsDesigned(const Control& a, const Control& b)
                        [&](const DesignedOverlap& overlap) { return overlap.allows(a, b) || overlap.allows(b, a); });
 }
 
+// A frame's view, and a child window shown maximised, cover their parent's client area.
+bool FillsParent(const Control& c)
+{
+    constexpr int kViewPane = 0xE900;  // the id a frame gives its view
+    return c.host && (c.id == kViewPane || c.host->maximized || c.widget->isMaximized());
+}
+
 QString VisibleText(const Control& c)
 {
     // "&x" underlines x and "&&" shows one ampersand, unless the static shows prefixes as they stand.
@@ -153,10 +160,13 @@ private:
     void VisitChildren(QWidget& parent, const QRect& visible, bool parentIsWindow)
     {
         const std::vector<Control> children = VisibleChildren(parent);
+        const QRect client(parent.mapTo(&m_window, QPoint(0, 0)), parent.size());
         for (const Control& child : children) {
             if (!child.rect.isEmpty() && !visible.contains(child.rect))
                 Add(parentIsWindow ? "outside the window" : "outside its parent's visible client area", child,
                     child.rect, visible);
+            if (FillsParent(child) && child.rect != client)
+                Add("does not fill its parent's client area", child, child.rect, client);
             CheckText(child);
         }
         for (size_t i = 0; i < children.size(); ++i)

@@ -2,10 +2,12 @@
 // Judges a live top-level window as a person sees it: walks its widget tree
 // and finds every visible control that lies outside its parent's visible
 // client area or outside the window, two controls that overlap where the
-// design does not place them so, and a text that does not fit its box in the
-// font it is drawn in. Texts a control paints itself are taken from what its
-// device contexts drew (the drawing log); texts Qt draws (plain buttons,
-// edits, a message box's labels) are measured with the widget's font.
+// design does not place them so, a view that leaves part of its frame bare,
+// and a text or picture that does not fit its box. Texts and pictures a
+// control paints itself (a skinned button's face with its caption) are taken
+// from what its device contexts drew (the drawing log), in the font drawn
+// with; texts Qt draws (plain buttons, edits, a message box's labels) are
+// measured with the widget's font.
 
 #include <ostream>
 #include <string>

@@ -93,3 +93,23 @@ TEST(LayoutWalk, FindsTextsTheirBoxesCut)
                                        {"text cut by its box", 43},
                                        {"text cut by its box", 44}}));
 }
+
+TEST(LayoutWalk, FindsAViewThatLeavesPartOfItsFrameBare)
+{
+    EnsureTestApplication();
+    constexpr int kViewPane = 0xE900;
+    for (const int height : {300, 260}) {
+        CWnd frame;
+        frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr);
+        CWnd view;
+        view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, height), &frame, kViewPane);
+        QCoreApplication::processEvents();
+        Found found;
+        for (const LayoutFinding& finding : WalkLayout(*frame.Host()->Widget(), "frame"))
+            found.emplace(finding.fault, finding.id);
+        const Found expected = height == 300 ? Found{} : Found{{"does not fill its parent's client area", kViewPane}};
+        EXPECT_EQ(found, expected) << height;
+        view.DestroyWindow();
+        frame.DestroyWindow();
+    }
+}
