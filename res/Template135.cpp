@@ -63,7 +63,8 @@ constexpr void AddColumn(std::array<DialogControl, kParamColumns * kPerColumn + 
     out[n++] = {ControlKind::Edit, c.edit, "", x, 23, width, 12, kField};
     out[n++] = {ControlKind::UpDown, c.spin, "", x + width - 1, 23, 1, 12, kValueSpin};
     out[n++] = {ControlKind::Static, c.fader, "", x + (width - 25) / 2, 38, 25, 93, kFader};
-    out[n++] = {ControlKind::Static, c.caption, c.text, x + (width - captionWidth) / 2, 134, captionWidth, 12, kCaption};
+    out[n++] = {ControlKind::Static, c.caption, c.text, x + (width - captionWidth) / 2, 134, captionWidth, 12,
+                kCaption};
 }
 
 constexpr auto BuildControls()

@@ -32,26 +32,35 @@ std::string WithoutLanguage(const std::string& name) { return name.substr(0, nam
 
 bool Matches(const FindingMatch& match, const LayoutFinding& finding)
 {
-    return WithoutLanguage(finding.window) == match.window && (!match.firstId || (finding.id >= match.firstId && finding.id <= match.lastId)) &&
-           finding.fault.rfind(match.fault, 0) == 0;
+    const bool control = !match.firstId || (finding.id >= match.firstId && finding.id <= match.lastId);
+    return WithoutLanguage(finding.window) == match.window && control && finding.fault.rfind(match.fault, 0) == 0;
 }
 
 constexpr const char* kOutside = "outside";
 constexpr const char* kOverlap = "overlaps";
+constexpr const char* kPictureCut = "picture cut";
 
 // Placements the windows are designed with, beyond the walk's own rules for
 // every window (group boxes, frames, spins beside their buddies).
 const FindingMatch kDesignedPlacements[] = {
-    {"program-groups", 0, 0, "outside the window",
-     "the dialog's window shows only the program and computer groups; the effect groups and the default setup lie "
-     "beyond it"},
-    {"program-groups", 0, 0, "outside its parent", "the list header of the effect list, which lies beyond the window"},
+    // The dialog's window shows only the program and computer groups; the
+    // effect groups and the default setup lie beyond it.
+    {"program-groups", 1546, 1552, "outside the window", "the effect list, its number and the computer's effect radios"},
+    {"program-groups", 1554, 1556, "outside the window", "the effect group's buttons"},
+    {"program-groups", 1558, 1560, "outside the window", "the default setup's radios and button"},
+    {"program-groups", 1003, 1003, "outside the window", "the effect name"},
+    {"program-groups", 1848, 1849, "outside the window", "the effect label and the default setup's frame"},
     {"main-output", 5320, 5350, kOverlap, "template 136 stands each band's BY switch over the foot of its fader"},
-    {"subwoofer-page", 7680, 7682, kOverlap, "each band's Bypass box stands at the foot of its fader, whose bitmap reaches 1 px into it"},
-    {"cloud-login", 2283, 2283, kOutside, "the container reaches 3 dialog units past the window's foot; the page stops at the foot"},
-    {"cloud-upload", 2283, 2283, kOutside, "the container reaches 3 dialog units past the window's foot; the page stops at the foot"},
-    {"cloud-login", 450, 450, "picture cut", "the login page's backdrop is larger than the window, which shows its top left"},
-    {"cloud-upload", 452, 452, "picture cut", "the upload page's backdrop is larger than the window, which shows its top left"},
+    {"subwoofer-page", 7680, 7682, kOverlap,
+     "each band's Bypass box stands at the foot of its fader, whose bitmap reaches 1 px into it"},
+    {"cloud-login", 2283, 2283, kOutside,
+     "the container reaches 3 dialog units past the window's foot; the page stops at the foot"},
+    {"cloud-upload", 2283, 2283, kOutside,
+     "the container reaches 3 dialog units past the window's foot; the page stops at the foot"},
+    {"cloud-login", 450, 450, kPictureCut,
+     "the login page's backdrop is larger than the window, which shows its top left"},
+    {"cloud-upload", 452, 452, kPictureCut,
+     "the upload page's backdrop is larger than the window, which shows its top left"},
     {"cloud-login", 2282, 2282, kOverlap, "the close button stands on the container's top edge"},
     {"cloud-upload", 2282, 2282, kOverlap, "the close button stands on the container's top edge"},
 };
@@ -61,13 +70,16 @@ const FindingMatch kDesignedPlacements[] = {
 // list as those changes land.
 const FindingMatch kPendingLayoutFixes[] = {
     {"main-output", 0, 0, kOutside, "the main form's tab area is 1104 px wide, not the page's 1225 px"},
-    {"main-output", 136, 136, "picture cut", "the main form's tab area is 1104 px wide, not the page's 1225 px"},
+    {"main-output", 136, 136, kPictureCut, "the main form's tab area is 1104 px wide, not the page's 1225 px"},
     {"main-output", 1013, 1013, kOverlap, "the main form's crossover rows stand closer than its combo boxes are tall"},
     {"main-output", 1015, 1015, kOverlap, "the main form's crossover rows stand closer than its combo boxes are tall"},
-    {"main-output", 8630, 8635, kOverlap, "the strip's gain read-outs overlap the feet of their faders"},
-    {"main-output", 2225, 2225, kOverlap, "the master volume's read-out overlaps the foot of its fader"},
-    {"firmware-update", 0, 0, "outside the window", "the firmware update dialog's fixed size is smaller than its group"},
-    {"firmware-update", 1889, 1889, kOverlap, "the firmware update dialog's status line runs over its group's bottom line"},
+    {"main-output", 8630, 8635, kOverlap,
+     "the strip's faders cover the tops of their gain read-outs, cutting \"0dB\" at the top"},
+    {"main-output", 2225, 2225, kOverlap, "the master volume's fader covers the top of its read-out"},
+    {"firmware-update", 0, 0, "outside the window",
+     "the firmware update dialog's fixed size is smaller than its group"},
+    {"firmware-update", 1889, 1889, kOverlap,
+     "the firmware update dialog's status line runs over its group's bottom line"},
 };
 
 const FindingMatch* FirstMatch(std::span<const FindingMatch> list, const LayoutFinding& finding)
