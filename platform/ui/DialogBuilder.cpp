@@ -76,6 +76,18 @@ bool BuildControl(HWND dialog, const DialogControl& item, DialogBaseUnits base, 
     return true;
 }
 
+// Each control goes beneath the ones before it, as in the template's order;
+// a group box, wherever the template lists it, is the frame behind them all
+// (a group box that paints itself would otherwise hide what it gathers).
+void LowerGroupBoxes(QWidget& dialog)
+{
+    for (QObject* child : dialog.children())
+        if (auto* host = dynamic_cast<WindowHost*>(child);
+            host && QString::fromUtf8(host->ClassName()) == QLatin1String("Button") &&
+            (host->style & BS_TYPEMASK) == BS_GROUPBOX)
+            host->Widget()->lower();
+}
+
 }  // namespace
 
 const char* ControlClassName(ControlKind kind)
@@ -129,5 +141,6 @@ bool BuildDialogWindow(CWnd& object, const DialogTemplate& dialog, CWnd* parent)
             return false;
         }
     }
+    LowerGroupBoxes(*window->Widget());
     return true;
 }
