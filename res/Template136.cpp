@@ -79,7 +79,7 @@ constexpr auto BuildControls()
     int n = 0;
     for (int i = 0; i < kBands; ++i) {
         const int x = kColumnLeft + kColumnPitch * i;
-        controls[n++] = {ControlKind::Static, 5280 + i, kBandNumbers[i], x, 3, kColumnWidth, 10, kCaption};
+        controls[n++] = {ControlKind::Static, 5280 + i, kBandNumbers[i], x, 3, kColumnWidth, 11, kCaption};
         controls[n++] = {ControlKind::Edit, 5200 + i, "", x, 15, kColumnWidth, 12, kField};
         controls[n++] = {ControlKind::UpDown, 5240 + i, "", x + kColumnWidth - kSpinWidth, 15, kSpinWidth, 12, kValueSpin};
         controls[n++] = {ControlKind::Edit, 4500 + i, "", x, 30, kColumnWidth, 12, kField};
