@@ -61,7 +61,8 @@ constexpr std::array<DialogControl, kColumnControls> ChannelColumn(int k)
     }};
 }
 
-// The main form, as large as the frame's client area (1260 by 725 pixels).
+// The main form, as large as the frame's fixed outer size (1260 by 725
+// pixels), so that it fills the client area whatever frame the platform draws.
 // Across the top, the editor pages' tab area: its client rectangle is the
 // output page's backdrop, 1225 by 209 pixels. Below it on the left, the
 // command column with Connect, the model and preset names and the transfer
