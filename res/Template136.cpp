@@ -9,7 +9,7 @@ using namespace page_style;
 
 constexpr int kBands = 31;
 constexpr int kColumnLeft = 4;
-constexpr int kColumnPitch = 29;
+constexpr int kColumnPitch = 28;
 constexpr int kColumnWidth = 27;
 constexpr int kSpinWidth = 1;
 
@@ -28,8 +28,10 @@ constexpr int kPerBand = 9;
 // The controls right of the band columns and the channel block, which lies
 // below the visible page area (from y 175 down).
 constexpr DialogControl kFixedControls[] = {
-    {ControlKind::Static, 1430, "BW/Oct", 902, 30, 34, 12, kCaption},
-    {ControlKind::Static, 1432, "Gain/dB", 902, 45, 34, 12, kCaption},
+    // The row captions fill the room between band 31 and the PEQ/GEQ switch,
+    // wide enough for "带宽/Oct" and "增益/dB".
+    {ControlKind::Static, 1430, "BW/Oct", 873, 30, 63, 12, kCaption},
+    {ControlKind::Static, 1432, "Gain/dB", 873, 45, 63, 12, kCaption},
     {ControlKind::Button, 5686, "BY", 937, 23, 40, 14, kSkinned},
     {ControlKind::Button, 1976, "ALLBYPASS", 949, 103, 44, 14, kSkinned},
 

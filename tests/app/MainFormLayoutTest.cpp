@@ -15,6 +15,8 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/DrawingLog.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowHost.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
@@ -68,6 +70,21 @@ CSize BitmapSize(UINT id)
 }
 
 QWidget* WidgetOf(const CWnd& window) { return window.Host()->Widget(); }
+
+// The widest line of text one paint of the window draws.
+int DrawnTextWidth(CWnd& window)
+{
+    CDrawingLog log;
+    SetWindowDrawingLog(window.m_hWnd, &log);
+    window.Invalidate();
+    window.UpdateWindow();
+    SetWindowDrawingLog(window.m_hWnd, nullptr);
+    int widest = 0;
+    for (const DrawRecord& record : log.Records())
+        for (const DrawnLine& line : record.lines)
+            widest = std::max(widest, line.width);
+    return widest;
+}
 
 class MainFormLayout : public MainViewTest {
 protected:
@@ -136,6 +153,22 @@ TEST_F(MainFormLayout, TheTabAreaIsThePageBackdropAndShowsTheSwitchesAndBand31)
     RECT units{mode.x, mode.y, mode.x, mode.y};
     const RECT at = DialogUnitsToPixels(units, BaseUnitsOf("Arial", 7));
     EXPECT_EQ(RectIn(page, *page.GetDlgItem(5686)).TopLeft(), CPoint(at.left, at.top));
+}
+
+TEST_F(MainFormLayout, ThePageCaptionsAndBandNumbersFitTheirBoxesInBothLanguages)
+{
+    COutputDlg& page = view->OutputPage();
+    for (const int chinese : {0, 1}) {
+        SetLanguage(chinese);
+        for (const int id : {1430, 1432, 5280, 5280 + kLastBand}) {
+            CWnd& caption = *page.GetDlgItem(id);
+            CRect box;
+            caption.GetClientRect(&box);
+            const int drawn = DrawnTextWidth(caption);
+            EXPECT_GT(drawn, 0) << id;
+            EXPECT_LE(drawn, box.Width()) << id << " chinese " << chinese;
+        }
+    }
 }
 
 TEST_F(MainFormLayout, TheFormFillsTheFrameAndItsBackdropCoversIt)
