@@ -11,9 +11,11 @@
 #include "app/StartupLanguage.h"
 #include "model/ImageDefaults.h"
 #include "model/LinkState.h"
+#include "model/SessionFlags.h"
 #include "platform/core/TimeSource.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SocketReadWatcher.h"
 
 namespace {
@@ -48,6 +50,8 @@ BOOL CRT6600App::InitInstance()
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFileCount);
     ChooseStartupLanguage();
+    // Skins that serve both languages draw the caption of the language in use.
+    SetSkinLanguageSource([] { return g_langChinese != 0; });
     LARGE_INTEGER frequency{};
     QueryPerformanceFrequency(&frequency);
     g_perfFrequency = frequency.QuadPart;

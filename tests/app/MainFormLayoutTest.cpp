@@ -108,14 +108,6 @@ protected:
         return *item;
     }
 
-    std::vector<CWnd*> VisibleChildren() const
-    {
-        std::vector<CWnd*> children;
-        for (CWnd* child = view->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-            if (child->IsWindowVisible())
-                children.push_back(child);
-        return children;
-    }
 };
 
 }  // namespace
@@ -194,20 +186,44 @@ TEST_F(MainFormLayout, TheFormFillsTheFrameAndItsBackdropCoversIt)
     EXPECT_LT(GetRValue(corner) + GetGValue(corner) + GetBValue(corner), 3 * 80) << "the dark backdrop";
 }
 
-TEST_F(MainFormLayout, NoVisibleControlsOverlapAndAllLieInsideTheView)
+namespace {
+
+// Every visible control of the window that reaches into its area lies wholly
+// inside it, and no two of them overlap.
+void ExpectApartAndInside(const CWnd& window, const CRect& area, size_t atLeast)
 {
-    CRect viewArea;
-    view->GetClientRect(&viewArea);
-    const std::vector<CWnd*> children = VisibleChildren();
-    ASSERT_GT(children.size(), 60u);
-    for (size_t i = 0; i < children.size(); ++i) {
-        const CRect rect = RectIn(*view, *children[i]);
-        EXPECT_TRUE(Contains(viewArea, rect)) << children[i]->GetDlgCtrlID();
-        for (size_t j = i + 1; j < children.size(); ++j) {
+    std::vector<std::pair<int, CRect>> shown;
+    for (CWnd* child = window.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const CRect rect = RectIn(window, *child);
+        CRect reach;
+        if (child->IsWindowVisible() && reach.IntersectRect(rect, area))
+            shown.emplace_back(child->GetDlgCtrlID(), rect);
+    }
+    EXPECT_GE(shown.size(), atLeast);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [id, rect] = shown[i];
+        EXPECT_TRUE(Contains(area, rect)) << id << " at " << rect.left << "," << rect.top << " to " << rect.right
+                                          << "," << rect.bottom;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
             CRect overlap;
-            EXPECT_FALSE(overlap.IntersectRect(rect, RectIn(*view, *children[j])))
-                << children[i]->GetDlgCtrlID() << " and " << children[j]->GetDlgCtrlID();
+            EXPECT_FALSE(overlap.IntersectRect(rect, shown[j].second)) << id << " and " << shown[j].first;
         }
+    }
+}
+
+}  // namespace
+
+TEST_F(MainFormLayout, NoVisibleControlsOverlapAndAllLieInsideTheViewAndThePage)
+{
+    for (const int chinese : {0, 1}) {
+        SetLanguage(chinese);
+        CRect viewArea;
+        view->GetClientRect(&viewArea);
+        ExpectApartAndInside(*view, viewArea, 60);
+        // The page is larger than the tab area: what shows must lie inside it.
+        CRect pageArea;
+        Item(kTab).GetClientRect(&pageArea);
+        ExpectApartAndInside(view->OutputPage(), pageArea, 31 * 6);
     }
 }
 
