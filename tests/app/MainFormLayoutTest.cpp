@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/ViewState.h"
 #include "editors/OutputDlg.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/CDC.h"
@@ -255,7 +256,7 @@ TEST_F(MainFormLayout, GainReadOutsStandBelowTheirFadersAndHoldTheirText)
     }
 }
 
-TEST_F(MainFormLayout, DelayReadOutsDrawBlackTextOnALightPlate)
+TEST_F(MainFormLayout, DelayReadOutsDrawBlackTextOnALightPlateAndHoldTheLongestDelay)
 {
     for (int k = 0; k < 6; ++k) {
         CWnd& readout = Item(8960 + k);
@@ -270,4 +271,19 @@ TEST_F(MainFormLayout, DelayReadOutsDrawBlackTextOnALightPlate)
     // The plate reads under black: far lighter than the backdrop around it.
     const COLORREF plate = skin::kLabelPlate;
     EXPECT_GT(GetRValue(plate) + GetGValue(plate) + GetBValue(plate), 3 * 180);
+
+    // 20 ms in every unit and language.
+    constexpr int kLongestDelay = 960;
+    CWnd& readout = Item(8960);
+    CRect box;
+    readout.GetClientRect(&box);
+    for (const int chinese : {0, 1})
+        for (const int unit : {0, 1, 2}) {
+            g_langChinese = chinese;
+            g_delayUnit = unit;
+            const CString text = CRT6600View::FormatDelay(kLongestDelay);
+            readout.SetWindowText(text);
+            EXPECT_LE(DrawnTextWidth(readout), box.Width()) << text.c_str();
+        }
+    g_delayUnit = 0;
 }
