@@ -87,6 +87,29 @@ int DrawnTextWidth(CWnd& window)
     return widest;
 }
 
+// Every visible control of the window that reaches into what shows of it lies
+// wholly inside the area, and no two of them overlap.
+void ExpectApartAndInside(const CWnd& window, const CRect& shows, const CRect& area, size_t atLeast)
+{
+    std::vector<std::pair<int, CRect>> shown;
+    for (CWnd* child = window.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        const CRect rect = RectIn(window, *child);
+        CRect reach;
+        if (child->IsWindowVisible() && reach.IntersectRect(rect, shows))
+            shown.emplace_back(child->GetDlgCtrlID(), rect);
+    }
+    EXPECT_GE(shown.size(), atLeast);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [id, rect] = shown[i];
+        EXPECT_TRUE(Contains(area, rect)) << id << " at " << rect.left << "," << rect.top << " to " << rect.right
+                                          << "," << rect.bottom;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(rect, shown[j].second)) << id << " and " << shown[j].first;
+        }
+    }
+}
+
 class MainFormLayout : public MainViewTest {
 protected:
     void TearDown() override
@@ -187,44 +210,21 @@ TEST_F(MainFormLayout, TheFormFillsTheFrameAndItsBackdropCoversIt)
     EXPECT_LT(GetRValue(corner) + GetGValue(corner) + GetBValue(corner), 3 * 80) << "the dark backdrop";
 }
 
-namespace {
-
-// Every visible control of the window that reaches into its area lies wholly
-// inside it, and no two of them overlap.
-void ExpectApartAndInside(const CWnd& window, const CRect& area, size_t atLeast)
-{
-    std::vector<std::pair<int, CRect>> shown;
-    for (CWnd* child = window.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-        const CRect rect = RectIn(window, *child);
-        CRect reach;
-        if (child->IsWindowVisible() && reach.IntersectRect(rect, area))
-            shown.emplace_back(child->GetDlgCtrlID(), rect);
-    }
-    EXPECT_GE(shown.size(), atLeast);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const auto& [id, rect] = shown[i];
-        EXPECT_TRUE(Contains(area, rect)) << id << " at " << rect.left << "," << rect.top << " to " << rect.right
-                                          << "," << rect.bottom;
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-            CRect overlap;
-            EXPECT_FALSE(overlap.IntersectRect(rect, shown[j].second)) << id << " and " << shown[j].first;
-        }
-    }
-}
-
-}  // namespace
-
 TEST_F(MainFormLayout, NoVisibleControlsOverlapAndAllLieInsideTheViewAndThePage)
 {
     for (const int chinese : {0, 1}) {
         SetLanguage(chinese);
+        // The frame's fixed outer size leaves about 1254 by 694 pixels under a
+        // frame like the system's: the controls stay within that.
         CRect viewArea;
         view->GetClientRect(&viewArea);
-        ExpectApartAndInside(*view, viewArea, 60);
+        CRect underAFrame;
+        underAFrame.IntersectRect(viewArea, CRect(0, 0, 1254, 694));
+        ExpectApartAndInside(*view, viewArea, underAFrame, 60);
         // The page is larger than the tab area: what shows must lie inside it.
         CRect pageArea;
         Item(kTab).GetClientRect(&pageArea);
-        ExpectApartAndInside(view->OutputPage(), pageArea, 31 * 6);
+        ExpectApartAndInside(view->OutputPage(), pageArea, pageArea, 31 * 6);
     }
 }
 
