@@ -5,15 +5,10 @@
 
 #include "app/RT6600Doc.h"
 #include "app/RT6600View.h"
+#include "link/UsbFailureTexts.h"
 #include "model/KTV_Data.h"
 #include "platform/ui/MessageBoxes.h"
 #include "res/PresetRecallTemplates.h"
-
-namespace {
-
-constexpr const char* kNotConnected = "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!";
-
-}  // namespace
 
 CMusic_InData* CAddSetDlg::Music() const { return g_mainView->GetDocument()->GetData()->GetMusic(0); }
 
@@ -31,7 +26,7 @@ void CAddSetDlg::OnPresetCommand(UINT id) { RecallPreset(static_cast<int>(id) - 
 void CAddSetDlg::RecallPreset(int preset)
 {
     if (!g_mainView->IsConnected()) {
-        AfxMessageBox(kNotConnected, MB_OK);
+        AfxMessageBox(kUsbConnectionFailure.Pick(), MB_OK);
         return;
     }
     // The button is shown selected once the preset has arrived.

@@ -1,8 +1,7 @@
 #include "app/AddSetPwDlg.h"
 
-#include <cstdlib>
-
 #include "model/DefaultPassword.h"
+#include "model/LanguageText.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ButtonMessages.h"
@@ -16,17 +15,11 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kCodeLength = 6;
+constexpr LanguageText kWrongCode{"密码错误!", "Password error!"};
 
-// A code that is no number (an empty entry) never matches.
-bool IsAccessCode(const CString& entry)
-{
-    if (entry.IsEmpty())
-        return false;
-    char* end = nullptr;
-    const long typed = std::strtol(entry.c_str(), &end, 10);
-    const long code = std::strtol(g_defaultPassword.c_str(), nullptr, 10);
-    return *end == '\0' && typed == code;
-}
+// The entry is compared as text: read as numbers, "0" would match an empty or
+// non-numeric setting and "1234" the code "001234". Nothing matches an empty setting.
+bool IsAccessCode(const CString& entry) { return !entry.IsEmpty() && entry == g_defaultPassword; }
 
 }  // namespace
 
@@ -52,7 +45,7 @@ void CAdd_Set_PW_Dlg::OnOK()
         return;
     }
     m_result = RESULT_REFUSED;
-    AfxMessageBox("密码错误!", MB_OK);
+    AfxMessageBox(kWrongCode.Pick(), MB_OK);
     GetDlgItem(IDC_GATE_CODE)->SetFocus();
 }
 

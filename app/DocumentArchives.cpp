@@ -12,6 +12,9 @@
 
 namespace {
 
+// No signature is longer; a damaged file declaring more is refused before it is read.
+constexpr size_t kLongestSignature = 64;
+
 // Reads the signature and the bytes that follow it; false when the signature
 // differs (letter case counts) or the file ends before the last byte.
 template <class... Parts>
@@ -20,9 +23,7 @@ bool ReadArchive(CArchive& ar, const char* signature, Parts&... parts)
     if (!ar.IsLoading())
         return false;
     try {
-        CString read;
-        ar >> read;
-        if (read != signature)
+        if (ar.ReadCountedBytes(kLongestSignature) != signature)
             return false;
         (ar.ReadExactly(&parts, static_cast<UINT>(sizeof parts)), ...);
         return true;

@@ -9,13 +9,13 @@
 #include "app/RT6600View.h"
 #include "app/SharedDrawingObjects.h"
 #include "app/StartupLanguage.h"
+#include "model/DefaultPassword.h"
 #include "model/ImageDefaults.h"
 #include "model/LinkState.h"
-#include "model/SessionFlags.h"
+#include "platform/core/Registry.h"
 #include "platform/core/TimeSource.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SocketReadWatcher.h"
 
 namespace {
@@ -49,9 +49,10 @@ BOOL CRT6600App::InitInstance()
     Enable3dControlsStatic();
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFileCount);
+    if (const std::string problem = SettingsLoadProblem(); !problem.empty())
+        AfxMessageBox(problem.c_str(), MB_ICONWARNING);
+    LoadDefaultPassword();
     ChooseStartupLanguage();
-    // Skins that serve both languages draw the caption of the language in use.
-    SetSkinLanguageSource([] { return g_langChinese != 0; });
     LARGE_INTEGER frequency{};
     QueryPerformanceFrequency(&frequency);
     g_perfFrequency = frequency.QuadPart;

@@ -10,5 +10,7 @@ constexpr LCID kChinesePrcLocale = 2052;
 // The system's default locale as read at start-up.
 extern LCID g_systemLcid;
 
-// Reads the system locale into g_systemLcid and sets g_langChinese from it.
+// Reads the system locale into g_systemLcid, sets g_langChinese from it and
+// gives the toolkit's own dialogs the same language; the skins' captions
+// follow g_langChinese from then on.
 void ChooseStartupLanguage();

@@ -4,6 +4,7 @@
 #include "app/RT6600View.h"
 #include "model/DeviceImage.h"
 #include "model/SessionFlags.h"
+#include "platform/ui/QtTranslations.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void CRT6600View::SetLanguageTexts()
 {
     g_langChineseCopy = g_langChinese.load();
     const bool chinese = g_langChinese != 0;
+    SetToolkitLanguage(chinese);
     ApplyLanguageSkins(chinese);
     RefillFamilyCombo(m_lpfFamily, chinese);
     RefillFamilyCombo(m_hpfFamily, chinese);

@@ -2,8 +2,6 @@
 
 #include <cjson/cJSON.h>
 
-#include <climits>
-#include <cmath>
 #include <optional>
 
 #include "cloud/CloudReply.h"
@@ -16,12 +14,10 @@ std::optional<CloudListItem> ReadItem(const cJSON* element, const CloudListKeys&
         return std::nullopt;
     const cJSON* id = cJSON_GetObjectItem(element, keys.idKey);
     const cJSON* name = cJSON_GetObjectItem(element, keys.nameKey);
-    if (!cJSON_IsNumber(id) || !cJSON_IsString(name) || !name->valuestring)
+    const std::optional<int> value = WholeNumber(id);
+    if (!value || !cJSON_IsString(name) || !name->valuestring)
         return std::nullopt;
-    const double value = id->valuedouble;
-    if (value != std::floor(value) || value < INT_MIN || value > INT_MAX)
-        return std::nullopt;
-    return CloudListItem{static_cast<int>(value), CString(name->valuestring)};
+    return CloudListItem{*value, CString(name->valuestring)};
 }
 
 }  // namespace

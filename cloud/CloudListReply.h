@@ -18,7 +18,7 @@ constexpr int kMaxCloudListItems = 1000;
 
 struct CloudListReading {
     enum class Outcome {
-        Refused,    // no JSON object, no "code", or "code" not 0: the service said no
+        Refused,    // no JSON object, no numeric "code", or "code" not 0: the service said no
         Malformed,  // "code" 0, but "data" is no array of {integer id, string name}, or too long
         Read,
     } outcome = Outcome::Refused;

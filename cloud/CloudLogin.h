@@ -12,7 +12,7 @@ enum class LoginOutcome {
     NoConnection,  // the server could not be reached
     NoRequest,     // no request could be opened
     BadStatus,     // the server answered with a status other than 200
-    Unreadable,    // the reply is no JSON object or has no "code"
+    Unreadable,    // the reply is no JSON object, or its "code" is missing or no number
     Refused,       // "code" not 0: wrong user name or password
     Accepted,      // "code" 0
 };

@@ -2,6 +2,9 @@
 
 #include <cjson/cJSON.h>
 
+#include <climits>
+#include <cmath>
+
 CloudReply::CloudReply(const CString& text) : m_root(cJSON_Parse(text.c_str())) {}
 
 CloudReply::~CloudReply() { cJSON_Delete(m_root); }
@@ -10,8 +13,15 @@ std::optional<int> CloudReply::Code() const
 {
     if (!cJSON_IsObject(m_root))
         return std::nullopt;
-    const cJSON* code = cJSON_GetObjectItem(m_root, "code");
-    if (!code)
+    return WholeNumber(cJSON_GetObjectItem(m_root, "code"));
+}
+
+std::optional<int> WholeNumber(const cJSON* item)
+{
+    if (!cJSON_IsNumber(item))
         return std::nullopt;
-    return cJSON_IsNumber(code) ? code->valueint : 0;
+    const double value = item->valuedouble;
+    if (value != std::floor(value) || value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
 }

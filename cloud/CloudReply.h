@@ -15,8 +15,9 @@ public:
     CloudReply(const CloudReply&) = delete;
     CloudReply& operator=(const CloudReply&) = delete;
 
-    // The "code" (0 for an item that is not a number); nothing when the text
-    // is no JSON object or has no "code".
+    // The "code"; nothing when the text is no JSON object, or its "code" is
+    // missing or no whole number: a code the service did not give as a
+    // number says nothing, and above all no success.
     std::optional<int> Code() const;
     bool Succeeded() const { return Code() == 0; }
     // The parsed object, or nullptr; valid while the reply lives.
@@ -25,3 +26,6 @@ public:
 private:
     cJSON* m_root = nullptr;
 };
+
+// The item's value when it is a number without fraction that fits an int.
+std::optional<int> WholeNumber(const cJSON* item);

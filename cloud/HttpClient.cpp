@@ -16,6 +16,22 @@ namespace {
 
 constexpr UINT kFilePiece = 8192;
 constexpr UINT kReplyPiece = 1023;
+// The announced length counts the file in 32 bits.
+constexpr ULONGLONG kLargestFile = 0xFFFFFFFFu;
+
+// Text that may stand between the quotes of a part's header: a double quote
+// would end it early and a line end would start a header of its own.
+bool IsQuotable(std::string_view text) { return text.find_first_of("\"\r\n") == std::string_view::npos; }
+
+// Only a regular file is opened (a pipe would wait for a writer); a path
+// that names none sends no file bytes.
+bool OpenUploadFile(CFile& file, const char* path)
+{
+    struct stat info {};
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return file.Open(path, CFile::modeRead | CFile::shareDenyWrite);
+}
 
 }  // namespace
 
@@ -32,35 +48,53 @@ int CHttpClient::AddTextField(const char* name, const char* value)
 {
     if (!name || !*name)
         return 0;
+    const std::string sentValue = Utf8ToGbk(CString(value ? value : ""));
+    if (!IsQuotable(name) || sentValue.find(m_boundary.str()) != std::string::npos) {
+        m_fieldRefused = true;  // an upload without the field would be a different one
+        return 0;
+    }
     CString part;
-    part.Format("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\n\r\n%s\r\n", m_boundary.c_str(), name,
-                value ? value : "");
-    m_bodyHead += Utf8ToGbk(part);
+    part.Format("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\n\r\n", m_boundary.c_str(), name);
+    m_bodyHead += Utf8ToGbk(part) + sentValue + "\r\n";
     return 1;
 }
 
 int CHttpClient::UploadFile(const char* path, const char* partName, const char*& reply, int& replyLength)
 {
-    const DWORD fileSize = GetFileSize(path);
-    BuildHeader();
-    BuildFilePart(partName, path);
-    BuildTrailer();
-    int result = kExchangeFailed;
+    const int result = Send(path ? path : "", partName ? partName : "", reply, replyLength);
+    m_bodyHead.clear();  // the next upload carries only its own fields
+    m_fieldRefused = false;
+    return result;
+}
+
+// Everything that can refuse the upload is decided before the first byte goes out.
+int CHttpClient::Send(const char* path, const char* partName, const char*& reply, int& replyLength)
+{
+    if (m_fieldRefused || !*partName || !IsQuotable(partName) || !IsQuotable(path))
+        return kRefused;
     try {
-        result = Exchange(path, fileSize);
+        CFile file;
+        const ULONGLONG fileSize = OpenUploadFile(file, path) ? file.GetLength() : 0;
+        if (fileSize > kLargestFile)
+            return kExchangeFailed;
+        BuildHeader();
+        BuildFilePart(partName, path);
+        BuildTrailer();
+        const int result = Exchange(file, static_cast<DWORD>(fileSize));
         if (result == kUploadOk || result == kBadStatus) {
             reply = m_bytes.data();
             replyLength = static_cast<int>(m_bytes.size()) - 1;
         }
+        return result;
     } catch (const CInternetException&) {
-        result = kExchangeFailed;
+        return kExchangeFailed;
+    } catch (const CFileException&) {  // the file could not be read to its end
+        return kExchangeFailed;
     }
-    m_bodyHead.clear();  // the next upload carries only its own fields
-    return result;
 }
 
 // Steps of one upload on a session of its own; the layer's errors pass to the caller.
-int CHttpClient::Exchange(const char* path, DWORD fileSize)
+int CHttpClient::Exchange(CFile& file, DWORD fileSize)
 {
     CInternetSession session(kCloudAgent);
     const auto connection = session.GetHttpConnection(m_server, m_port);
@@ -73,7 +107,7 @@ int CHttpClient::Exchange(const char* path, DWORD fileSize)
     CopyBytes(m_bodyHead.data(), m_bodyHead.size());
     request->SendRequestEx(static_cast<DWORD>(fileSize + m_bodyHead.size() + m_trailer.size()));
     request->Write(m_bodyHead.data(), static_cast<UINT>(m_bodyHead.size()));
-    if (fileSize != 0 && !SendFile(*request, path, fileSize))
+    if (fileSize != 0 && !SendFile(*request, file, fileSize))
         return kExchangeFailed;  // the request goes unfinished: the server never takes a wrong file
     CopyBytes(m_trailer.data(), m_trailer.size());
     request->Write(m_trailer.data(), static_cast<UINT>(m_trailer.size()));
@@ -88,22 +122,21 @@ int CHttpClient::Exchange(const char* path, DWORD fileSize)
     return status == HTTP_STATUS_OK ? kUploadOk : kBadStatus;
 }
 
-// Streams the file's first size bytes; false when it holds more than that
-// (it grew since it was measured, or is 4 GB or more). A file that cannot be
-// opened sends nothing, and the request then fails for its missing bytes.
-bool CHttpClient::SendFile(CHttpFile& request, const char* path, DWORD size)
+// Streams the file's size bytes; false when it holds fewer or more than
+// that: it changed after it was measured.
+bool CHttpClient::SendFile(CHttpFile& request, CFile& file, DWORD size)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return true;
     auto buffer = std::make_unique<char[]>(kFilePiece);
     DWORD left = size;
-    while (UINT got = file.Read(buffer.get(), std::min<DWORD>(kFilePiece, left))) {
+    while (left != 0) {
+        const UINT got = file.Read(buffer.get(), std::min<DWORD>(kFilePiece, left));
+        if (got == 0)
+            return false;
         request.Write(buffer.get(), got);
         left -= got;
     }
     char more = 0;
-    return left != 0 || file.Read(&more, 1) == 0;
+    return file.Read(&more, 1) == 0;
 }
 
 const char* CHttpClient::AnsiToUtf8(const char* text, int length)
@@ -115,19 +148,11 @@ const char* CHttpClient::AnsiToUtf8(const char* text, int length)
     return m_utf8.data();
 }
 
-DWORD CHttpClient::GetFileSize(const char* path)
-{
-    struct stat info {};
-    if (!path || stat(path, &info) != 0 || !S_ISREG(info.st_mode))
-        return 0;
-    return static_cast<DWORD>(static_cast<std::uint64_t>(info.st_size) & 0xFFFFFFFFu);
-}
-
 void CHttpClient::BuildHeader()
 {
     m_headerText.Format(
         "Accept: json/jssh,json/jsah,image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
-        "application/xaml+xml,*/*\r\nAccept-Encoding: gzip, deflate\r\nAccept-Language: zh-cn\r\n"
+        "application/xaml+xml,*/*\r\nAccept-Language: zh-cn\r\n"
         "Content-Type: multipart/form-data; boundary=%s\r\nCache-Control: no-cache\r\n\r\n",
         m_boundary.c_str());
 }
@@ -136,8 +161,8 @@ void CHttpClient::BuildFilePart(const char* partName, const char* path)
 {
     CString part;
     part.Format("--%s\r\nContent-Disposition: form-data; name=\"%s\"; filename=\"%s\"\r\n", m_boundary.c_str(),
-                partName ? partName : "", path ? path : "");
-    part += UploadContentTypeLine(path ? path : "");
+                partName, path);
+    part += UploadContentTypeLine(path);
     m_bodyHead += Utf8ToGbk(part);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/CString.h"
 #include "platform/io/InternetTypes.h"
 
+class CFile;
 class CHttpFile;
 
 class CHttpClient {
@@ -20,8 +21,9 @@ public:
         kUploadOk = 100,         // sent, and the server answered 200
         kNoConnection = 101,     // the server could not be reached
         kNoRequest = 102,        // no request could be opened
+        kRefused = 103,          // a name, file name or value would change the body's form: nothing sent
         kBadStatus = 104,        // the server answered with another status
-        kExchangeFailed = 500,   // the HTTP layer raised an error, or the file was larger than measured
+        kExchangeFailed = 500,   // the HTTP layer raised an error; the file is 4 GB or more, changed or unreadable
     };
 
     CHttpClient();
@@ -30,10 +32,14 @@ public:
     CHttpClient& operator=(const CHttpClient&) = delete;
 
     void SetTarget(const CString& server, const CString& path, INTERNET_PORT port);
-    // 0 and no change without a name; else the field goes into the next upload and 1.
+    // 0 and no change without a name. 0 too for a name holding a double quote
+    // or a line end, or a value holding the boundary: the next upload is then
+    // refused. Else the field goes into the next upload and 1.
     int AddTextField(const char* name, const char* value);
     // reply and replyLength are set once the reply has been read (codes 100
-    // and 104); the reply stays valid until the next upload.
+    // and 104); the reply stays valid until the next upload. A part name or
+    // path holding a double quote or a line end is refused before anything
+    // is sent, as is a file of 4 GB or more.
     int UploadFile(const char* path, const char* partName, const char*& reply, int& replyLength);
 
     // Converts length bytes of program text to UTF-8; the result, zero-terminated,
@@ -44,21 +50,19 @@ public:
     // The text parts waiting for the next upload.
     const std::string& BodyHead() const { return m_bodyHead; }
 
-    // The size a directory listing reports for the path (low 32 bits); 0 when
-    // it names no file.
-    static DWORD GetFileSize(const char* path);
-
 private:
+    int Send(const char* path, const char* partName, const char*& reply, int& replyLength);
     void BuildHeader();
     void BuildFilePart(const char* partName, const char* path);
     void BuildTrailer();
     void CopyBytes(const char* bytes, std::size_t count);
-    int Exchange(const char* path, DWORD fileSize);
-    static bool SendFile(CHttpFile& request, const char* path, DWORD size);
+    int Exchange(CFile& file, DWORD fileSize);
+    static bool SendFile(CHttpFile& request, CFile& file, DWORD size);
 
     CString m_boundary;
     CString m_headerText;
     std::string m_bodyHead;
+    bool m_fieldRefused = false;  // a field of the next upload could not be sent as given
     std::string m_trailer;
     INTERNET_PORT m_port = 80;
     CString m_objectPath;

@@ -1,5 +1,6 @@
 #include "cloud/LoadingDlg.h"
 
+#include "cloud/CloudFailureTexts.h"
 #include "cloud/CloudFont.h"
 #include "cloud/CloudLanguage.h"
 #include "cloud/CloudLogin.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kMaxFieldChars = 100;
+constexpr LanguageText kLoginRefused{"用户名或密码错误", "Wrong user name or password"};
 
 }  // namespace
 
@@ -113,10 +115,10 @@ void CLoadingDlg::OnLogin()
     m_password.Empty();
     switch (outcome) {
     case LoginOutcome::NoConnection:
-        AfxMessageBox("连接服务器失败!");
+        AfxMessageBox(kNoServerConnection.Pick());
         return;
     case LoginOutcome::NoRequest:
-        AfxMessageBox("找不到网络地址!");
+        AfxMessageBox(kNoNetworkAddress.Pick());
         return;
     case LoginOutcome::BadStatus:
     case LoginOutcome::Unreadable:
@@ -124,7 +126,7 @@ void CLoadingDlg::OnLogin()
         return;
     case LoginOutcome::Refused:
         g_cloudLoggedIn = 0;
-        AfxMessageBox("用户名或密码错误");
+        AfxMessageBox(kLoginRefused.Pick());
         EmptyBothFields();
         return;
     case LoginOutcome::Accepted:

@@ -66,6 +66,7 @@ private:
     void OnBrandSelected();
     void OnChargeSelected();
     void FillMotorcycles();
+    void ForgetMotorcycle();
     // Shows the fetch's message, if any.
     void ReportFetch(const ListFetch& fetch, const char* noConnectionText);
     // Tab steps name, price (while enabled), path, description; Enter submits.
@@ -96,7 +97,7 @@ private:
     SubmissionKeys m_keys;
     CHttpClient m_uploadClient;
     int m_brandId = 0;
-    int m_motorcycleId = 0;  // sent as 0 until a brand with motorcycles has been resolved
+    int m_motorcycleId = 0;  // 0 from each brand change until a motorcycle of the brand is resolved
     int m_modelId = 0;
     int m_styleId = 0;
     int m_price = 0;

@@ -1,5 +1,6 @@
 // The upload page's server lists and its list buttons.
 
+#include "cloud/CloudFailureTexts.h"
 #include "cloud/CloudLanguage.h"
 #include "cloud/UpDownDataDlg.h"
 #include "platform/io/InternetException.h"
@@ -7,9 +8,6 @@
 #include "res/CloudDialogIds.h"
 
 namespace {
-
-constexpr const char* kNoConnection = "连接服务器失败!";
-constexpr const char* kNoAddress = "找不到网络地址!";
 
 // Empties the button, then gives it the names and shows the first.
 void ShowNames(CComBoxBtn& button, const CloudList& list)
@@ -25,8 +23,9 @@ void ShowNames(CComBoxBtn& button, const CloudList& list)
 
 void CUpDownDataDlg::QueryLists()
 {
+    ForgetMotorcycle();
     try {
-        ReportFetch(FetchCloudLists(m_session, m_lists), kNoConnection);
+        ReportFetch(FetchCloudLists(m_session, m_lists), kNoServerConnection.Pick());
     } catch (const CInternetException& e) {
         // The lists read whole before the error stay; the page sets up with them.
         AfxMessageBox(e.GetErrorMessage());
@@ -38,7 +37,7 @@ void CUpDownDataDlg::ReportFetch(const ListFetch& fetch, const char* noConnectio
     if (fetch.outcome == ListFetch::Outcome::NoConnection)
         AfxMessageBox(noConnectionText);
     else if (fetch.outcome == ListFetch::Outcome::NoRequest)
-        AfxMessageBox(kNoAddress);
+        AfxMessageBox(kNoNetworkAddress.Pick());
     if (fetch.malformed)
         AfxMessageBox(ByLanguage("服务器的列表数据无法识别", "The server sent list data that cannot be read"));
 }
@@ -61,6 +60,10 @@ void CUpDownDataDlg::FillMotorcycles()
     ShowNames(m_motorcycleButton, m_lists.motorcycles);
     m_motorcycleButton.ShowWindow(m_lists.motorcycles.IsEmpty() ? SW_HIDE : SW_SHOW);
 }
+
+// A motorcycle resolved for one brand is no motorcycle of another: a brand
+// without any sends 0.
+void CUpDownDataDlg::ForgetMotorcycle() { m_motorcycleId = 0; }
 
 void CUpDownDataDlg::ClearLists()
 {
@@ -94,10 +97,11 @@ void CUpDownDataDlg::OnChargeSelected()
 
 LRESULT CUpDownDataDlg::OnBrandChanged(WPARAM brandId, LPARAM)
 {
+    ForgetMotorcycle();
     m_lists.motorcycles.Free();
     try {
         const ListFetch fetch = FetchMotorcycles(m_session, static_cast<int>(brandId), m_lists.motorcycles);
-        ReportFetch(fetch, kNoAddress);
+        ReportFetch(fetch, kNoNetworkAddress.Pick());
         if (fetch.outcome != ListFetch::Outcome::Done)
             return 0;
     } catch (const CInternetException& e) {

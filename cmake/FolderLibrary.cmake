@@ -25,6 +25,12 @@ function(dsp_folder_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # One value per property: the discovery cannot pass a list.
+  set(leaks "")
+  if(DSP_SANITIZE MATCHES "address|leak" OR DSP_BUILD_FUZZ)
+    # Leaks inside the system's font libraries are not ours to mend.
+    set(leaks ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${leaks})
 endfunction()

@@ -4,6 +4,8 @@
 // control, and how they show a band. A bypassed band shows its Bypass control checked, its gain edit "0.0"
 // and spin and fader at 0 dB.
 
+#include <optional>
+
 #include "controls/BitmapSlider.h"
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
@@ -74,6 +76,18 @@ struct BandColumnBase {
             return;
         gain.SetWindowText("0.0");
         ShowGain(kFlatGainIndex);
+    }
+
+    // The gain a fader notice asks for, then shown on the spin and its edit;
+    // none when it changes nothing. A fader also gives notice when it takes
+    // the focus, and a bypassed band's fader stands flat while the band keeps
+    // its gain, so neither may reach the record.
+    std::optional<int> TakeFaderGain(const CFilter& filter)
+    {
+        const int value = fader.GetValue();
+        if (value == gainSpin.GetPos() || (filter.IsBypassed() && value == kFlatGainIndex))
+            return std::nullopt;
+        return TakeFaderValue(fader, gainSpin);
     }
 
     // The filter takes the gain (0 dB turns it off); the column follows.

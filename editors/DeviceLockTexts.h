@@ -2,7 +2,7 @@
 // The texts of the device lock on the system settings page, in both languages.
 
 #include "editors/DeviceLockRules.h"
-#include "editors/LanguageText.h"
+#include "model/LanguageText.h"
 
 // What the lock button shows for its decision: a message, or for Lock the
 // OK/Cancel question before locking.

@@ -48,7 +48,10 @@ void CEffectDlg::ApplyBandGain(int band)
 void CEffectDlg::ApplySliderGain(int band)
 {
     EffectBandColumn& column = Column(band);
-    column.ApplyGain(Band(band), TakeFaderValue(column.fader, column.gainSpin));
+    const std::optional<int> gainIndex = column.TakeFaderGain(Band(band));
+    if (!gainIndex)
+        return;
+    column.ApplyGain(Band(band), *gainIndex);
     RefreshAllBypassState();
     Redraw(band);
 }

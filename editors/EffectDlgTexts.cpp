@@ -1,7 +1,7 @@
 // The effect page's captions in the current language.
 
 #include "editors/EffectDlg.h"
-#include "editors/LanguageText.h"
+#include "model/LanguageText.h"
 
 using Text = LanguageText;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editors/LanguageText.h"
+#include "model/LanguageText.h"
 #include "model/SessionFlags.h"
 
 namespace {

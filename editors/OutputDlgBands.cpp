@@ -56,9 +56,10 @@ void COutputDlg::OnBandGain(int band)
 
 void COutputDlg::ApplySliderGain(int band)
 {
-    OutputBandColumn& column = Column(band);
-    const int gainIndex = TakeFaderValue(column.fader, column.gainSpin);
-    SetGainAndShow(band, gainIndex);
+    const std::optional<int> gainIndex = Column(band).TakeFaderGain(Band(band));
+    if (!gainIndex)
+        return;
+    SetGainAndShow(band, *gainIndex);
     Redraw(band);
     HighlightBandLabel(band, 1);
     HighlightEdit(band, BAND_EDIT_GAIN, 1);
@@ -94,15 +95,18 @@ void COutputDlg::RefreshBand(int band)
     const int freq = filter.GetFreq();
     const int width = filter.GetBandwidthIndex();
     const int gainIndex = filter.GetGainIndex();
+    const int bypassed = filter.IsBypassed();
     OutputBandColumn& column = Column(band);
     ShowInRange(column.freqSpin, freq);
     ShowInRange(column.widthSpin, width);
     column.ShowGain(gainIndex);
-    ShowBandBypass(filter.IsBypassed(), band);
+    ShowBandBypass(bypassed, band);
     CopyToLinkGroup(band, [&](CFilter& linked) {
         linked.SetFreq(freq, 1);
         linked.SetBandwidthIndex(width);
-        linked.SetGainIndex(gainIndex);
+        // A bypassed band reports 0 dB: copied, it would wipe the group's gain.
+        if (!bypassed)
+            linked.SetGainIndex(gainIndex);
     });
     Redraw(-1);
     RefreshAllBypassState();

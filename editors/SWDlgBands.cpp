@@ -62,7 +62,8 @@ void CSWDlg::ApplyBandGain(int band)
 
 void CSWDlg::ApplySliderGain(int band)
 {
-    AfterBandGain(band, TakeFaderValue(Column(band).fader, Column(band).gainSpin));
+    if (const std::optional<int> gainIndex = Column(band).TakeFaderGain(Band(band)))
+        AfterBandGain(band, *gainIndex);
 }
 
 void CSWDlg::ToggleBandBypass(int band)

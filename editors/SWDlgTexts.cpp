@@ -3,9 +3,9 @@
 
 #include <span>
 
-#include "editors/LanguageText.h"
 #include "editors/OutputChannelBlock.h"
 #include "editors/SWDlg.h"
+#include "model/LanguageText.h"
 
 namespace {
 

@@ -7,11 +7,14 @@
 #include "link/FirmwareStages.h"
 #include "link/KTVCommand.h"
 #include "model/HexReaderState.h"
-#include "model/SessionFlags.h"
+#include "model/LanguageText.h"
 #include "platform/core/MessageBoxHook.h"
 #include "platform/core/WholeFile.h"
 
 namespace {
+
+constexpr LanguageText kUnreadableFile{"Hex文件错误!", "Hex File error!"};
+constexpr LanguageText kWrongFile{"更新文件错误！", "Update file error!"};
 
 // Data packets of an image part; a part that fits one packet, even an empty
 // one, still takes one.
@@ -36,13 +39,13 @@ int FirmwareUpdate::LoadFile(CString& path)
     // A file too long to be an image is read as no file at all, and refused below.
     const bool read = ReadWholeFile(path.c_str(), file, kMaxFirmwareFileSize, &error);
     if (!read && error.m_cause != CFileException::invalidFile) {
-        CoreMessageBox(g_langChinese ? "Hex文件错误!" : "Hex File error!");
+        CoreMessageBox(kUnreadableFile.Pick());
         path.Empty();
         return 0;
     }
     std::optional<FirmwareImages> images = ParseFirmwareFile(file);
     if (!images) {
-        CoreMessageBox("更新文件错误！");
+        CoreMessageBox(kWrongFile.Pick());
         return 0;
     }
     Load(std::move(*images));

@@ -17,7 +17,7 @@ class FirmwareUpdate {
 public:
     // Reads and checks the whole file before anything changes. A file that
     // cannot be read shows "Hex File error!" and empties the path; a file of
-    // the wrong form shows "更新文件错误！". Returns 1 when it was loaded.
+    // the wrong form shows "Update file error!". Returns 1 when it was loaded.
     int LoadFile(CString& path);
     // Starts over with the images of a checked file and arms the handshake.
     void Load(FirmwareImages images);

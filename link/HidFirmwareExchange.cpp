@@ -118,6 +118,6 @@ void CUsbIoWorker::ReopenAfterEnter()
     // The device restarts into its loader and comes back, perhaps at another
     // path. Only the transport is reopened: the view stays connected.
     Sleep(m_timings.reopenDelayMs);
-    if (!OpenHidTransport())
+    if (OpenHidTransport() != HidOpen::Opened)
         Fail();
 }

@@ -1,5 +1,6 @@
 #include "link/HidLinkState.h"
 
+#include <cerrno>
 #include <mutex>
 
 #include "model/SharedStrings.h"
@@ -12,18 +13,22 @@ namespace {
 
 std::mutex g_pathMutex;
 
+bool IsPermissionError(int error) { return error == EACCES || error == EPERM; }
+
 }  // namespace
 
-bool OpenHidTransport()
+HidOpen OpenHidTransport()
 {
     HidTransport& hid = GetHidTransport();
     hid.Close();
     const std::string path = hid.FindDevice(kDeviceHidId);
-    if (path.empty() || !hid.Open(path))
-        return false;
+    if (path.empty())
+        return HidOpen::NoDevice;
+    if (!hid.Open(path))
+        return IsPermissionError(hid.LastError()) ? HidOpen::NoPermission : HidOpen::Failed;
     hid.Purge();
     SetHidDevicePath(CString(path.c_str()));
-    return true;
+    return HidOpen::Opened;
 }
 
 CString GetHidDevicePath()

@@ -17,10 +17,17 @@ extern std::atomic<int> g_fwStage;
 // The worker is writing a record's reports (the timer pump leaves the queue alone then).
 extern std::atomic<int> g_hidWriteBusy;
 
+// How an open of the device ended.
+enum class HidOpen {
+    Opened,
+    NoDevice,      // none is present
+    NoPermission,  // present, but this user may not open it
+    Failed,        // present, and its open failed for another reason
+};
+
 // Finds the device and opens it, dropping reports that were waiting; the
-// path becomes g_hidDevicePath. False, with nothing open, when there is none
-// or it cannot be opened.
-bool OpenHidTransport();
+// path becomes g_hidDevicePath. On any other result nothing is open.
+HidOpen OpenHidTransport();
 
 // g_hidDevicePath as the worker may change it while it reopens the device.
 CString GetHidDevicePath();

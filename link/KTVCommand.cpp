@@ -1,12 +1,14 @@
 #include "link/KTVCommand.h"
 
 #include "link/TransportState.h"
+#include "model/LanguageText.h"
 #include "model/LinkState.h"
 #include "platform/core/MessageBoxHook.h"
 
 namespace {
 
 constexpr int kAttemptWarningLimit = 10;
+constexpr LanguageText kDataError{"数据错误!", "Data error!"};
 
 }  // namespace
 
@@ -15,7 +17,7 @@ void CKTVCommand::AddRecord(std::unique_ptr<CSendData> record)
     if (!record)
         return;
     if (record->GetAttempts() > kAttemptWarningLimit)
-        CoreMessageBox("数据错误!", MB_OK);
+        CoreMessageBox(kDataError.Pick(), MB_OK);
     m_queue.Append(std::move(record));
 }
 

@@ -74,7 +74,8 @@ void CLinkSession::ConnectByMode()
 int CLinkSession::OpenHidDevice()
 {
     g_linkActive = 0;
-    if (!OpenHidTransport())
+    m_lastHidOpen = OpenHidTransport();
+    if (m_lastHidOpen != HidOpen::Opened)
         return 0;
     g_linkActive = 1;
     if (!m_connected)

@@ -4,6 +4,7 @@
 #include "link/HidLinkState.h"
 #include "link/LinkMessages.h"
 #include "link/LinkSession.h"
+#include "link/UsbFailureTexts.h"
 #include "link/AuxNotifyWindow.h"
 #include "model/LinkState.h"
 #include "model/SessionFlags.h"
@@ -25,8 +26,8 @@ void CLinkSession::OnLinkFailed()
 
 void CLinkSession::ShowUsbFailure()
 {
-    CoreMessageBox(g_langChinese ? "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!" : "Connection failure!",
-                   MB_OK);
+    const bool refused = m_lastHidOpen == HidOpen::NoPermission;
+    CoreMessageBox((refused ? kUsbPermissionFailure : kUsbConnectionFailure).Pick(), MB_OK);
 }
 
 void CLinkSession::ShowLinkFailure()

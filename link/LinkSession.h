@@ -12,6 +12,7 @@
 
 #include "link/BulkTransfers.h"
 #include "link/ClientSocket.h"
+#include "link/HidLinkState.h"
 #include "link/KTVCommand.h"
 #include "link/LinkControl.h"
 #include "link/LinkDrives.h"
@@ -103,6 +104,7 @@ private:
     // device's image, the pending marks and the view's link displays.
     void LinkClosed();
     bool IdentityMatches() const;
+    // The plain USB failure, or the permission one when the last open was refused.
     void ShowUsbFailure();
     // The USB search of an update's start, retried while the device restarts.
     bool SearchForUpdate();
@@ -119,6 +121,7 @@ private:
     HWND m_owner = nullptr;
     // Read by the send thread's TCP waits too.
     std::atomic<int> m_connected{0};
+    HidOpen m_lastHidOpen = HidOpen::NoDevice;
     IoWorkerSources m_sources;
     std::function<void()> m_betweenTries;
     std::unique_ptr<DeviceNotification> m_notification;

@@ -22,7 +22,7 @@ constexpr SkinBitmap kRows[] = {
     Art(287, SkinKind::PageBackground, {1225, 209}, kPageArea),
 
     // Cloud window backdrop; its tab container starts 30 pixels down, under the title.
-    Art(393, SkinKind::PageBackground, {903, 585}, kCloudBackdrop, {"音效云", "Sound Cloud"}),
+    Art(393, SkinKind::PageBackground, {903, 585}, kCloudBackdrop, {"音效云", "Preset Cloud"}),
 
     // Upload page list buttons: 448 model, style and charge; 449 brand and motorcycle.
     Art(448, SkinKind::ListButton, kWideList, kDropList),

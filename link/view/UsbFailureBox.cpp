@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controls/MsgBox.h"
+#include "link/UsbFailureTexts.h"
 #include "model/LinkState.h"
 #include "platform/ui/MessageQueue.h"
 
@@ -11,8 +12,8 @@ namespace {
 bool IsUsbFailure(const CString& text)
 {
     return g_linkMode == LINK_USB &&
-           (std::strcmp(text, "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!") == 0 ||
-            std::strcmp(text, "Connection failure!") == 0);
+           (std::strcmp(text, kUsbConnectionFailure.chinese) == 0 ||
+            std::strcmp(text, kUsbConnectionFailure.english) == 0);
 }
 
 }  // namespace

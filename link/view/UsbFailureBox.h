@@ -1,6 +1,7 @@
 #pragma once
 // The USB connection failure is told in the self-closing box; every other
-// box of the link goes to the box installed before.
+// box of the link goes to the box installed before. The permission failure is
+// one of those: it names a command to type, so it stays until it is closed.
 
 #include "platform/core/MessageBoxHook.h"
 

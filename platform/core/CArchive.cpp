@@ -98,7 +98,7 @@ void CArchive::WriteCountedBytes(const std::string& bytes)
     Write(bytes.data(), static_cast<UINT>(length));
 }
 
-std::string CArchive::ReadCountedBytes()
+std::string CArchive::ReadCountedBytes(size_t longest)
 {
     size_t length = static_cast<BYTE>(ReadLittleEndian(1));
     if (length == kLongerLength) {
@@ -108,6 +108,8 @@ std::string CArchive::ReadCountedBytes()
         if (length == kLongestLength)
             length = static_cast<DWORD>(ReadLittleEndian(4));
     }
+    if (length > longest)
+        ThrowArchive(CArchiveException::badIndex);
     std::string bytes;
     while (bytes.size() < length) {
         const size_t start = bytes.size();

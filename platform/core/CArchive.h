@@ -8,6 +8,7 @@
 // that point are already in place. A wide-character string (16-bit marker
 // 0xFFFE), which this program never writes, is refused with badSchema.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
     void Write(const void* buffer, UINT count);
 
     // Length-prefixed bytes as they stand, for fields that already hold GBK.
+    // A declared length over `longest` throws before anything is read.
     void WriteCountedBytes(const std::string& bytes);
-    std::string ReadCountedBytes();
+    std::string ReadCountedBytes(size_t longest = SIZE_MAX);
 
     // Storing: writes the buffer to the file. Loading: gives the file back its
     // logical position (the bytes not yet taken from the buffer).

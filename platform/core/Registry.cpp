@@ -200,3 +200,5 @@ LSTATUS RegCloseKey(HKEY key)
 }
 
 void SetSettingsFolder(const char* folder) { SettingsStore::Instance().SetFolder(folder ? folder : ""); }
+
+std::string SettingsLoadProblem() { return SettingsStore::Instance().LoadProblem(); }

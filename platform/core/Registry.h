@@ -3,6 +3,8 @@
 // key paths under HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE, string, DWORD and
 // binary values, and the registry's result codes and buffer-size rules.
 
+#include <string>
+
 #include "platform/core/WinTypes.h"
 
 struct HKEY__;
@@ -63,3 +65,6 @@ LSTATUS RegCloseKey(HKEY key);
 // Where the settings file lies: a folder for tests, or nullptr / "" for the
 // user's configuration folder. Keys already open keep their paths.
 void SetSettingsFolder(const char* folder);
+
+// What went wrong reading the settings file, for the user, or empty.
+std::string SettingsLoadProblem();

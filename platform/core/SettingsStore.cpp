@@ -1,9 +1,12 @@
 #include "platform/core/SettingsStore.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/WholeFile.h"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr const char* kProgramFolder = "dsp-tuner";
 constexpr const char* kFileName = "settings.ini";
+// Beside the settings file: its text as it was, before lines that could not be read were dropped.
+constexpr const char* kBadLinesCopySuffix = ".unreadable";
 
 std::string HomeFolder()
 {
@@ -29,6 +34,9 @@ std::string UserConfigFolder()
                                                           : std::filesystem::path(HomeFolder()) / ".config";
     return (base / kProgramFolder).string();
 }
+
+// Far more than any settings file of the program; a larger one is not ours to load.
+constexpr size_t kLongestSettingsFile = 16u << 20;
 
 // The keys below a path lie together in the tree's order, from the path followed by a backslash.
 std::string ChildPrefix(const std::string& lowerPath) { return lowerPath + '\\'; }
@@ -71,24 +79,68 @@ void SettingsStore::LoadLocked()
     if (m_loaded)
         return;
     m_loaded = true;
+    m_unreadable = false;
+    m_badLinesOriginal.clear();
+    m_loadProblem.clear();
     m_tree.clear();
     const std::string path = FileLocked();
     std::vector<BYTE> bytes;
-    if (!ReadWholeFile(path.c_str(), bytes))
-        return;  // no settings yet
+    CFileException error;
+    if (!ReadWholeFile(path.c_str(), bytes, kLongestSettingsFile, &error)) {
+        if (error.m_lOsError == ENOENT)
+            return;  // no settings yet
+        m_unreadable = true;
+        m_loadProblem = "The settings file " + path + " cannot be read (" + std::strerror(static_cast<int>(error.m_lOsError)) +
+                        "). Changes to the settings are not saved until it can be read.";
+        return;
+    }
+    const std::string text(bytes.begin(), bytes.end());
     std::vector<int> badLines;
-    m_tree = ParseSettings(std::string(bytes.begin(), bytes.end()), badLines);
-    for (const int line : badLines)
-        std::fprintf(stderr, "%s:%d: unreadable setting skipped\n", path.c_str(), line);
+    m_tree = ParseSettings(text, badLines);
+    if (badLines.empty())
+        return;
+    m_badLinesOriginal = text;
+    m_loadProblem = "The settings file " + path + " has " + std::to_string(badLines.size()) +
+                    " unreadable line(s), starting at line " + std::to_string(badLines.front()) +
+                    ". The file as it was is kept in " + path + kBadLinesCopySuffix + " when the settings are next saved.";
+}
+
+bool SettingsStore::KeepBadLinesCopyLocked()
+{
+    if (m_badLinesOriginal.empty())
+        return true;
+    const std::string copy = FileLocked() + kBadLinesCopySuffix;
+    if (!WriteFileAtomically(copy.c_str(), m_badLinesOriginal.data(), m_badLinesOriginal.size()))
+        return false;
+    chmod(copy.c_str(), S_IRUSR | S_IWUSR);
+    m_badLinesOriginal.clear();
+    return true;
+}
+
+std::string SettingsStore::LoadProblem()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    LoadLocked();
+    return m_loadProblem;
 }
 
 LONG SettingsStore::CommitLocked(SettingsTree next)
 {
-    std::error_code error;
-    std::filesystem::create_directories(FolderLocked(), error);
-    const std::string text = FormatSettings(next);
-    if (!WriteFileAtomically(FileLocked().c_str(), text.data(), text.size()))
+    if (m_unreadable)
         return ERROR_WRITE_FAULT;
+    std::error_code error;
+    // The file holds the unlock password: only its owner may read it.
+    if (std::filesystem::create_directories(FolderLocked(), error))
+        chmod(FolderLocked().c_str(), S_IRWXU);
+    if (!KeepBadLinesCopyLocked())
+        return ERROR_WRITE_FAULT;
+    const std::string path = FileLocked();
+    const bool created = access(path.c_str(), F_OK) != 0;
+    const std::string text = FormatSettings(next);
+    if (!WriteFileAtomically(path.c_str(), text.data(), text.size()))
+        return ERROR_WRITE_FAULT;
+    if (created)
+        chmod(path.c_str(), S_IRUSR | S_IWUSR);
     m_tree = std::move(next);
     return ERROR_SUCCESS;
 }

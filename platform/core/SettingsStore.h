@@ -30,8 +30,15 @@ public:
     // The name of the direct subkey at index, in the order of their names.
     std::optional<std::string> SubKeyName(const std::string& path, size_t index);
 
+    // What went wrong reading the file, for the user, or empty. A file that
+    // exists but cannot be read is never written over (every change then
+    // fails); a file with unreadable lines is copied aside before the first
+    // change rewrites it without them.
+    std::string LoadProblem();
+
 private:
     void LoadLocked();
+    bool KeepBadLinesCopyLocked();
     // Writes next in place of the tree; ERROR_WRITE_FAULT keeps the old tree.
     LONG CommitLocked(SettingsTree next);
     bool KeyExistsLocked(const std::string& lowerPath) const;
@@ -42,5 +49,8 @@ private:
     std::mutex m_mutex;
     std::string m_folderOverride;
     bool m_loaded = false;
+    bool m_unreadable = false;
+    std::string m_badLinesOriginal;  // the file as read, while it still holds bad lines
+    std::string m_loadProblem;
     SettingsTree m_tree;
 };

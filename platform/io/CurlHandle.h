@@ -1,6 +1,7 @@
 #pragma once
 // libcurl's easy handles for the HTTP layer, made with the options every
-// exchange shares (plain HTTP only, no signals, the connect limit).
+// exchange shares (plain HTTP only, no signals, the connect limit, no proxy
+// for this machine's own loopback).
 
 #include <curl/curl.h>
 #include <string>

@@ -1,5 +1,8 @@
 #include "platform/io/HttpAddress.h"
 
+#include <arpa/inet.h>
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -21,6 +24,20 @@ bool IsObjectPath(const char* path)
             return false;
     }
     return true;
+}
+
+bool IsLoopbackHost(std::string_view host)
+{
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    const std::string name(host);
+    if (strcasecmp(name.c_str(), "localhost") == 0)
+        return true;
+    in_addr v4 {};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6 {};
+    return inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 std::string HttpUrl(const CString& server, INTERNET_PORT port, const char* path)

@@ -37,12 +37,15 @@ DWORD ErrorNumber(CURLcode code)
     }
 }
 
-bool NamesHeader(const std::vector<std::string>& headers, const char* name)
+bool IsHeader(const std::string& line, const char* name)
 {
     const std::size_t length = std::strlen(name);
-    return std::any_of(headers.begin(), headers.end(), [&](const std::string& line) {
-        return line.size() > length && line[length] == ':' && strncasecmp(line.c_str(), name, length) == 0;
-    });
+    return line.size() > length && line[length] == ':' && strncasecmp(line.c_str(), name, length) == 0;
+}
+
+bool NamesHeader(const std::vector<std::string>& headers, const char* name)
+{
+    return std::any_of(headers.begin(), headers.end(), [&](const std::string& line) { return IsHeader(line, name); });
 }
 
 }  // namespace
@@ -56,8 +59,12 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::string& agent,
     m_multi = curl_multi_init();
     if (!m_easy || !m_multi)
         Fail(ERROR_INTERNET_INTERNAL_ERROR, "The HTTP request could not be set up");
+    // libcurl asks for the encodings it can decode and decodes them; an
+    // encoding asked for by hand would arrive undecoded.
+    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
     for (const std::string& line : headers)
-        m_headerList = curl_slist_append(m_headerList, line.c_str());
+        if (!IsHeader(line, "Accept-Encoding"))
+            m_headerList = curl_slist_append(m_headerList, line.c_str());
     // Only what the caller added goes out: no "Expect: 100-continue" wait and
     // no form content type on a request that has none.
     m_headerList = curl_slist_append(m_headerList, "Expect:");

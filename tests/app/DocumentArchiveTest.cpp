@@ -162,6 +162,7 @@ TEST_F(DocumentArchive, WrongOrShortFilesChangeNothing)
         {"only the signature", &CRT6600Doc::SerializePreset, one.substr(0, 8)},
         {"an empty file", &CRT6600Doc::SerializePreset, ""},
         {"a signature longer than the file", &CRT6600Doc::SerializePreset, std::string("\xFF\x10\x00MS", 5)},
+        {"a signature over 64 bytes", &CRT6600Doc::SerializePreset, ArchiveBytes(std::string(65, 'M').c_str(), "", 0)},
     };
     for (const auto& c : cases) {
         g_liveImage.outputs[0].name[0] = 'Q';

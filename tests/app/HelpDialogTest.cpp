@@ -2,6 +2,7 @@
 // device's identity, its language switch acting on the main window at once,
 // the way on to the firmware update, and keys that close nothing.
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "app/StartupLanguage.h"
@@ -10,6 +11,7 @@
 #include "link/view/FirmwareDisplays.h"
 #include "link/view/UpgradeDlg.h"
 #include "model/DeviceImage.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/WindowHost.h"
 #include "res/HelpTemplate.h"
 #include "tests/app/MainViewFixture.h"
@@ -44,6 +46,7 @@ protected:
     void TearDown() override
     {
         g_langChinese = 0;
+        SetToolkitLanguage(false);
         g_firmwareIdentity = {};
         MainViewTest::TearDown();
     }
@@ -153,6 +156,21 @@ TEST_F(HelpDialog, ItsLanguageSwitchChangesTheMainWindowBeforeItCloses)
     EXPECT_EQ(program, CString("程序"));
     EXPECT_EQ(caption, CString("关于"));
     EXPECT_EQ(delay, CString("20.000毫秒"));
+}
+
+TEST_F(HelpDialog, ClickingItsLanguageSwitchSwitchesTheToolkitsOwnTextsToo)
+{
+    std::vector<QString> cancel;
+    RunAbout([&](CWnd& dialog, size_t) {
+        QWidget* language = dialog.GetDlgItem(IDC_HELP_LANGUAGE)->Host()->Widget();
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(language, Qt::LeftButton, {}, language->rect().center());
+            cancel.push_back(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+        }
+        return ModalAnswer::Button(IDCANCEL);
+    });
+    EXPECT_EQ(cancel, (std::vector<QString>{QString::fromUtf8("取消"), "Cancel"}));
+    EXPECT_EQ(g_langChinese, 0);
 }
 
 TEST_F(HelpDialog, FirmwareUpdateLeadsToTheUpdateWindowAndQuitDoesNot)

@@ -1,6 +1,7 @@
 // The main view in either language: skins, button texts, lists and the
 // listening position's name; the device's layout mode; the view's keys.
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "app/RT6600Doc.h"
@@ -12,6 +13,7 @@
 #include "model/SharedStrings.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/EditMessages.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SkinRenderer.h"
 #include "platform/ui/WindowHost.h"
@@ -25,6 +27,7 @@ protected:
     void TearDown() override
     {
         g_langChinese = 0;
+        SetToolkitLanguage(false);
         g_deviceMode = 1;
         MainViewTest::TearDown();
     }
@@ -63,6 +66,7 @@ struct LanguageCase {
     const char* nameCaption;
     const char* positionName;
     std::vector<CString> families;
+    const char* toolkitCancel;  // the toolkit's own Cancel button
 };
 
 }  // namespace
@@ -70,8 +74,8 @@ struct LanguageCase {
 TEST_F(MainViewLanguage, EveryLanguageHasItsSkinsTextsListsAndPositionName)
 {
     const LanguageCase cases[] = {
-        {0, 323, 304, 3322, 8721, 8753, 3331, "Program", "Name", "L&&Front", {"Link_Ril", "Bessel", "Butter_W"}},
-        {1, 423, 404, 3326, 8701, 8751, 3341, "程序", "  组名", "前左", {"宁克", "贝塞尔", "巴特沃斯"}},
+        {0, 323, 304, 3322, 8721, 8753, 3331, "Program", "Name", "L&&Front", {"Link_Ril", "Bessel", "Butter_W"}, "Cancel"},
+        {1, 423, 404, 3326, 8701, 8751, 3341, "程序", "  组名", "前左", {"宁克", "贝塞尔", "巴特沃斯"}, "取消"},
     };
     auto* family = static_cast<CComboBox*>(view->GetDlgItem(5512));
     family->SetCurSel(2);
@@ -91,6 +95,7 @@ TEST_F(MainViewLanguage, EveryLanguageHasItsSkinsTextsListsAndPositionName)
         EXPECT_EQ(Items(5512), c.families);
         EXPECT_EQ(Items(5502), c.families);
         EXPECT_EQ(family->GetCurSel(), 2) << c.chinese;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.toolkitCancel));
     }
 }
 

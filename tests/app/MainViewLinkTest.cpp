@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 #include "app/RT6600Doc.h"
 #include "link/ExpectedIdentity.h"
@@ -154,6 +159,27 @@ TEST_F(MainViewLink, NoDeviceTellsTheFailureAndStaysOffline)
     EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
 }
 
+TEST_F(MainViewLink, ARefusedOpenIsToldWithTheUdevRuleInABoxThatWaitsForTheUser)
+{
+    // The real box: the self-closing one would take the command away before it is read.
+    SetModalAnswerer(nullptr);
+    g_langChinese = 1;
+    hid->RefuseOpens(EACCES);
+    QString shown;
+    QTimer::singleShot(1500, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            shown = box->text();
+        EndOpenMessageBox(IDOK);
+    });
+    QWidget* connect = view->GetDlgItem(1413)->Host()->Widget();
+    QTest::mouseClick(connect, Qt::LeftButton, {}, connect->rect().center());
+    g_langChinese = 0;
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("连接失败  已找到设备"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("res/udev/70-dsp-tuner.rules")) << shown.toStdString();
+    EXPECT_EQ(view->IsConnected(), 0);
+    EXPECT_EQ(view->ConnectBitmaps(), (Bitmaps{8753, 8742}));
+}
+
 TEST_F(MainViewLink, RemovingTheDeviceDisconnectsAndClearsTheLinkDisplays)
 {
     ASSERT_TRUE(ConnectOnline());
@@ -201,7 +227,8 @@ TEST_F(MainViewLink, TheUsbFailureBoxClosesByItself)
 {
     // The real box this time; should it stay open, the test closes it later.
     SetModalAnswerer(nullptr);
-    QTimer::singleShot(5000, [] { EndOpenMessageBox(IDCANCEL); });
+    QObject timerContext;  // a box of a later test is not this timer's to close
+    QTimer::singleShot(5000, &timerContext, [] { EndOpenMessageBox(IDCANCEL); });
     hid->Remove();
     const auto start = std::chrono::steady_clock::now();
     ClickConnect();

@@ -2,6 +2,9 @@
 // and the simulated device: the gate's answers, recalling a preset by button,
 // the main volume on the fader and the notifications the view passes on.
 
+#include <QTest>
+
+#include <functional>
 #include <memory>
 
 #include "app/AddSetDlg.h"
@@ -14,12 +17,11 @@
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
+#include "platform/ui/WindowHost.h"
 #include "res/PresetRecallTemplates.h"
 #include "tests/app/MainViewFixture.h"
 
 namespace {
-
-constexpr const char* kNotConnected = "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!";
 
 class PresetRecall : public MainViewTest {
 protected:
@@ -69,6 +71,39 @@ struct GateCase {
     bool refusedBox;
 };
 
+struct GateRun {
+    INT_PTR modal;
+    int result;
+    std::vector<CString> boxes;
+};
+
+// Runs the gate with the access code set; act works the open gate and
+// returns true when a refusal is expected, which then cancels the gate.
+GateRun RunGate(CWnd* owner, const char* code, const std::function<bool(CAdd_Set_PW_Dlg&)>& act)
+{
+    const CString saved = g_defaultPassword;
+    g_defaultPassword = code;
+    CAdd_Set_PW_Dlg gate(owner);
+    GateRun run{};
+    const ModalAnswerer previous = SetModalAnswerer([&](const ModalRequest& request) {
+        if (request.kind == ModalKind::MessageBox) {
+            run.boxes.push_back(request.text);
+            return ModalAnswer::Button(IDOK);
+        }
+        return act(gate) ? ModalAnswer::Button(IDCANCEL) : ModalAnswer::Run();
+    });
+    run.modal = gate.DoModal();
+    SetModalAnswerer(previous);
+    run.result = gate.GetResult();
+    g_defaultPassword = saved;
+    return run;
+}
+
+std::vector<CString> RefusalBoxes(bool refused)
+{
+    return refused ? std::vector<CString>{CString(g_langChinese ? "密码错误!" : "Password error!")} : std::vector<CString>{};
+}
+
 }  // namespace
 
 TEST_F(PresetRecall, TheGateAcceptsOnlyTheSetCodeOrTheUpdateChoiceInBothLanguages)
@@ -81,35 +116,48 @@ TEST_F(PresetRecall, TheGateAcceptsOnlyTheSetCodeOrTheUpdateChoiceInBothLanguage
         {"112233", "112233", IDOK, IDOK, 1, false},
         {"307419", "", IDC_GATE_UPDATE, IDOK, 2, false},
         {"307419", "307419", IDCANCEL, IDCANCEL, 0, false},
+        // The code is text: no number reading of either side.
+        {"", "", IDOK, IDCANCEL, 0, true},
+        {"", "0", IDOK, IDCANCEL, 0, true},
+        {"abc", "0", IDOK, IDCANCEL, 0, true},
+        {"001234", "1234", IDOK, IDCANCEL, 0, true},
+        {"001234", "001234", IDOK, IDOK, 1, false},
+        {"307419", "0307419", IDOK, IDCANCEL, 0, true},
     };
     for (const int chinese : {0, 1})
         for (const GateCase& c : cases) {
             g_langChinese = chinese;
-            g_defaultPassword = c.code;
-            CAdd_Set_PW_Dlg gate(view);
-            std::vector<CString> gateBoxes;
-            const ModalAnswerer previous = SetModalAnswerer([&](const ModalRequest& request) {
-                if (request.kind == ModalKind::MessageBox) {
-                    gateBoxes.push_back(request.text);
-                    return ModalAnswer::Button(IDOK);
-                }
+            const GateRun run = RunGate(view, c.code, [&](CAdd_Set_PW_Dlg& gate) {
                 CString shown;
                 gate.GetDlgItemText(IDC_GATE_CODE, shown);
                 EXPECT_EQ(shown, CString(""));
                 gate.SetDlgItemText(IDC_GATE_CODE, c.entry);
                 Click(gate, c.button);
-                if (c.refusedBox) {  // the gate stays, the focus back in its edit
+                if (c.refusedBox)  // the gate stays, the focus back in its edit
                     EXPECT_EQ(CWnd::GetFocus(), gate.GetDlgItem(IDC_GATE_CODE));
-                    return ModalAnswer::Button(IDCANCEL);
-                }
-                return ModalAnswer::Run();
+                return c.refusedBox;
             });
-            EXPECT_EQ(gate.DoModal(), c.modal) << c.entry << " " << c.button;
-            SetModalAnswerer(previous);
-            EXPECT_EQ(gate.GetResult(), c.result) << c.entry << " " << c.button;
-            EXPECT_EQ(gateBoxes, c.refusedBox ? std::vector<CString>{CString("密码错误!")} : std::vector<CString>{})
-                << c.entry;
+            EXPECT_EQ(run.modal, c.modal) << c.entry << " " << c.button;
+            EXPECT_EQ(run.result, c.result) << c.entry << " " << c.button;
+            EXPECT_EQ(run.boxes, RefusalBoxes(c.refusedBox)) << c.entry;
         }
+}
+
+// Typed as a person does: the code without its leading zeros is not the code.
+TEST_F(PresetRecall, TheGateTakesTheTypedCodeWithItsLeadingZeros)
+{
+    for (const char* typed : {"1234", "001234"}) {
+        const bool accepted = std::string(typed) == "001234";
+        const GateRun run = RunGate(view, "001234", [&](CAdd_Set_PW_Dlg& gate) {
+            QWidget* edit = gate.GetDlgItem(IDC_GATE_CODE)->Host()->Widget();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return !accepted;
+        });
+        EXPECT_EQ(run.modal, accepted ? IDOK : IDCANCEL) << typed;
+        EXPECT_EQ(run.result, accepted ? 1 : 0) << typed;
+        EXPECT_EQ(run.boxes, RefusalBoxes(!accepted)) << typed;
+    }
 }
 
 TEST_F(PresetRecall, OpeningRegistersTheWindowWithItsLooksAndClosingForgetsIt)
@@ -141,13 +189,22 @@ TEST_F(PresetRecall, OpeningRegistersTheWindowWithItsLooksAndClosingForgetsIt)
     EXPECT_EQ(view->ProgressBar().GetPos(), 3);
 }
 
-TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserAndSendsNothing)
+TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserInTheProgramsLanguageAndSendsNothing)
 {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Connection failure!"},
+        {1, "连接失败  请检查USB线缆是否插好或重启计算机和设备后再尝试连接!"},
+    };
     Open();
     const size_t before = FramesReceived();
-    Click(*recall, IDC_RECALL_PRESET_FIRST + 4);
-    PumpFor(100);
-    EXPECT_EQ(boxes, std::vector<CString>{CString(kNotConnected)});
+    for (const auto& [chinese, message] : cases) {
+        g_langChinese = chinese;
+        boxes.clear();
+        Click(*recall, IDC_RECALL_PRESET_FIRST + 4);
+        PumpFor(100);
+        EXPECT_EQ(boxes, std::vector<CString>{CString(message)});
+    }
+    g_langChinese = 0;
     EXPECT_EQ(FramesReceived(), before);
     EXPECT_EQ(recall->SelectedPreset(), -1);
 }

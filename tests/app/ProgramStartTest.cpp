@@ -1,7 +1,10 @@
-// Start-up as the user meets it: the language from the system locale, the
-// settings under the program's key, one unnamed document in the fixed main
-// window whatever the command line names, the shared fonts and brush, and
-// the registration switches that end the program at once.
+// Start-up as the user meets it: the language from the system locale (the
+// toolkit's own texts too), the settings under the program's key, one unnamed
+// document in the fixed main window whatever the command line names, the
+// shared fonts and brush, and the registration switches that end the program
+// at once.
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <optional>
@@ -12,11 +15,16 @@
 #include "app/RT6600Doc.h"
 #include "app/SharedDrawingObjects.h"
 #include "app/StartupLanguage.h"
+#include "editors/DeviceLockRules.h"
+#include "link/ReplyState.h"
+#include "model/SharedStrings.h"
+#include "model/DefaultPassword.h"
 #include "link/ExpectedIdentity.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/SkinLibrary.h"
 #include "tests/app/MainViewFixture.h"
 
 namespace {
@@ -67,7 +75,25 @@ protected:
                   ERROR_SUCCESS);
         const char identity[] = "R5MDSP77";
         RegSetValueEx(key, "FirmwareIdentity", 0, REG_SZ, reinterpret_cast<const BYTE*>(identity), sizeof identity);
+        const char password[] = "424242";
+        RegSetValueEx(key, "UnlockPassword", 0, REG_SZ, reinterpret_cast<const BYTE*>(password), sizeof password);
         RegCloseKey(key);
+    }
+    void TearDown() override
+    {
+        MainViewTest::TearDown();
+        g_defaultPassword = "307419";
+        g_deviceLocked = 0;
+    }
+};
+
+// A settings file with a line the program cannot read.
+class StartWithADamagedSettingsLine : public MainViewTest {
+protected:
+    void BeforeStart() override
+    {
+        settings.Folder().WriteText("settings.ini", "[HKEY_CURRENT_USER\\Software\\Other]\n\"Kept\"=\"yes\"\n\"Cut\"=\"no end\n");
+        settings.Reload();
     }
 };
 
@@ -97,13 +123,35 @@ TEST(StartupLanguage, IsChineseOnlyForTheMainlandChineseLocale)
         {"zh_CN.UTF-8", 2052, 1}, {"zh_CN", 2052, 1},      {"zh_TW.UTF-8", 1028, 0},
         {"zh_HK.UTF-8", 3076, 0}, {"en_US.UTF-8", 1033, 0}, {"C", 1033, 0},
     };
+    // Start-up chooses the language once the application object exists.
+    StartWindowSystem();
     for (const auto& c : cases) {
         const LocaleOverride locale(c.locale);
         g_langChinese = 1 - c.chinese;
         ChooseStartupLanguage();
         EXPECT_EQ(g_systemLcid, c.lcid) << c.locale;
         EXPECT_EQ(g_langChinese, c.chinese) << c.locale;
+        // The toolkit's own dialogs start in the same language.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.chinese ? "取消" : "Cancel"))
+            << c.locale;
     }
+}
+
+TEST(StartupLanguage, ThePicturesWithCaptionsInBothLanguagesFollowTheProgramsLanguage)
+{
+    StartWindowSystem();
+    const LocaleOverride locale("en_US.UTF-8");
+    ChooseStartupLanguage();
+    // The cloud window's heading: "Preset Cloud", or "音效云" in Chinese.
+    constexpr int kCloudBackdrop = 393;
+    const QImage english = LoadSkinBitmap(kCloudBackdrop);
+    g_langChinese = 1;
+    const QImage chinese = LoadSkinBitmap(kCloudBackdrop);
+    g_langChinese = 0;
+    EXPECT_EQ(chinese.size(), english.size());
+    EXPECT_NE(chinese, english);
+    EXPECT_EQ(LoadSkinBitmap(kCloudBackdrop), english);
 }
 
 TEST_F(StartWithAFileName, OpensOneUnnamedDocumentInAMaximisedChildOfTheFixedMainFrame)
@@ -137,6 +185,24 @@ TEST_F(StartWithAFileName, OpensOneUnnamedDocumentInAMaximisedChildOfTheFixedMai
 TEST_F(StartWithStoredSettings, ReadsTheLinkSettingsUnderTheProgramsKey)
 {
     EXPECT_EQ(g_expectedIdentity, CString("R5MDSP77"));
+}
+
+TEST_F(StartWithStoredSettings, TheStoredMasterPasswordIsWhatTheLockAccepts)
+{
+    EXPECT_EQ(g_defaultPassword, CString("424242"));
+    g_deviceLocked = 1;
+    g_lockPassword = "111111";
+    EXPECT_EQ(CheckLockRequest("424242"), LockRequest::Unlock);
+    EXPECT_EQ(CheckLockRequest("307419"), LockRequest::WrongPassword);
+}
+
+TEST_F(StartWithADamagedSettingsLine, SaysSoOnceAndKeepsTheFileAsItWas)
+{
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].Find("unreadable line"), -1) << boxes[0].c_str();
+    // Start-up stored its settings: the damaged text was kept aside first.
+    EXPECT_NE(settings.Folder().ReadText("settings.ini.unreadable").find("no end"), std::string::npos);
+    EXPECT_NE(settings.Folder().ReadText("settings.ini").find("Kept"), std::string::npos);
 }
 
 TEST_F(StartAfterAnEarlierRun, SelectsTheFirstOutputAndMakesTheSharedFontsAndBrush)

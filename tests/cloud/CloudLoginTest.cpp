@@ -129,30 +129,53 @@ TEST_P(LoginReply, DecidesStateMessageAndFields)
 INSTANTIATE_TEST_SUITE_P(
     Replies, LoginReply,
     testing::Values(
-        ReplyCase{"WrongPassword", CannedReply::Http(200, "{\"code\":2,\"msg\":\"no\"}\n"), {"用户名或密码错误"}, 0,
+        ReplyCase{"WrongPassword", CannedReply::Http(200, "{\"code\":2,\"msg\":\"no\"}\n"), {"Wrong user name or password"}, 0,
                   true, true},
         ReplyCase{"StatusNot200", CannedReply::Http(500, "{\"code\":0}"), {}, 0, false, false},
         ReplyCase{"NotJson", CannedReply::Http(200, "<html>"), {}, 0, true, false},
         ReplyCase{"NoCode", CannedReply::Http(200, "{\"msg\":\"ok\"}"), {}, 0, true, false},
+        // Only the number 0 logs in; a code that is no number is no answer at all.
+        ReplyCase{"CodeText1", CannedReply::Http(200, R"({"code":"1"})"), {}, 0, true, false},
+        ReplyCase{"CodeNull", CannedReply::Http(200, R"({"code":null})"), {}, 0, true, false},
+        ReplyCase{"CodeTextX", CannedReply::Http(200, R"({"code":"x"})"), {}, 0, true, false},
+        ReplyCase{"CodeText0", CannedReply::Http(200, R"({"code":"0"})"), {}, 0, true, false},
         ReplyCase{"CodeOnSecondLine", CannedReply::Http(200, "\n{\"code\":0}"), {}, 0, true, false},
         ReplyCase{"Silent", CannedReply::Silent(), {"*"}, 1, false, false},
         ReplyCase{"CutShort", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"co"), {"*"}, 1, false,
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CloudWindowTest, UnreachableServerShowsItsMessage)
+TEST_F(CloudWindowTest, AnUnreachableServerAndARefusalAreToldInTheProgramsLanguage)
 {
-    WriteProfileInt("Cloud", "Port", [] {
+    struct Case {
+        int chinese;
+        bool reachable;  // the server answers, with a refusal
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, false, "Failed to connect to the server!"},
+        {1, false, "连接服务器失败!"},
+        {0, true, "Wrong user name or password"},
+        {1, true, "用户名或密码错误"},
+    };
+    const int gonePort = [] {
         CloudTestServer gone;
         return static_cast<int>(gone.Port());
-    }());
-    CLoadingAndUpDownDlg window(m_firmwareFolder);
-    Run(window, [&](CLoadingAndUpDownDlg& w) {
-        Type(w, "bob", "secret");
-        ClickLogin(w);
-        return IDCANCEL;
-    });
-    EXPECT_EQ(m_boxes, Strings{"连接服务器失败!"});
+    }();
+    for (const Case& c : cases) {
+        g_langChinese = c.chinese;
+        m_boxes.clear();
+        if (c.reachable)
+            m_server.Queue(CannedReply::Http(200, "{\"code\":2}"));
+        WriteProfileInt("Cloud", "Port", c.reachable ? static_cast<int>(m_server.Port()) : gonePort);
+        CLoadingAndUpDownDlg window(m_firmwareFolder);
+        Run(window, [&](CLoadingAndUpDownDlg& w) {
+            Type(w, "bob", "secret");
+            ClickLogin(w);
+            return IDCANCEL;
+        });
+        EXPECT_EQ(m_boxes, Strings{c.message}) << c.message;
+    }
 }
 
 TEST_F(CloudWindowTest, WrongPasswordLeavesTheTriedNameForTheNextOpening)

@@ -10,7 +10,13 @@ TEST(CloudReply, CodeOnlyFromAnObjectThatHasOne)
         {"{\"code\":0}", 0},
         {"{\"code\":3,\"msg\":\"x\"}", 3},
         {"{\"CODE\":0}", 0},             // keys ignore case
-        {"{\"code\":\"7\"}", 0},         // not a number counts as 0
+        {"{\"code\":\"0\"}", std::nullopt},  // only a number is a code
+        {"{\"code\":\"1\"}", std::nullopt},
+        {"{\"code\":null}", std::nullopt},
+        {"{\"code\":\"x\"}", std::nullopt},
+        {"{\"code\":false}", std::nullopt},
+        {"{\"code\":0.5}", std::nullopt},
+        {"{\"code\":-0}", 0},
         {"{\"data\":[]}", std::nullopt},  // no code
         {"[{\"code\":0}]", std::nullopt},
         {"0", std::nullopt},
@@ -23,4 +29,6 @@ TEST(CloudReply, CodeOnlyFromAnObjectThatHasOne)
     EXPECT_TRUE(CloudReply("{\"code\":0}").Succeeded());
     EXPECT_FALSE(CloudReply("{\"code\":1}").Succeeded());
     EXPECT_FALSE(CloudReply("{}").Succeeded());
+    EXPECT_FALSE(CloudReply("{\"code\":\"1\"}").Succeeded());
+    EXPECT_FALSE(CloudReply("{\"code\":null}").Succeeded());
 }

@@ -1,9 +1,11 @@
-// The cloud window's templates and pictures are where the window looks for them.
+// The cloud window's templates and pictures are where the window looks for
+// them; its heading and failure texts come in both languages.
 
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "cloud/CloudFailureTexts.h"
 #include "res/CloudDialogIds.h"
 #include "res/DialogTemplate.h"
 #include "res/SkinTable.h"
@@ -83,6 +85,31 @@ TEST(CloudResources, EveryPictureOfTheWindowIsInTheSkinTable)
     EXPECT_EQ((std::array{backdrop->width, backdrop->height}), (std::array{903, 585}));
     const SkinBitmap* uploadPage = FindSkinBitmap(IDB_UPLOAD_PAGE_EN);
     EXPECT_EQ((std::array{uploadPage->width, uploadPage->height}), (std::array{903, 585}));
+}
+
+TEST(CloudResources, TheWindowsHeadingNamesThePresetCloudInEitherLanguage)
+{
+    const SkinBitmap* backdrop = FindSkinBitmap(IDB_CLOUD_BACKDROP);
+    EXPECT_EQ(SkinCaptionText(*backdrop, IDB_CLOUD_BACKDROP, false), "Preset Cloud");
+    EXPECT_EQ(SkinCaptionText(*backdrop, IDB_CLOUD_BACKDROP, true), "音效云");
+}
+
+TEST(CloudFailureTexts, EachIsShownInTheProgramsLanguage)
+{
+    const struct {
+        const LanguageText& text;
+        const char* chinese;
+        const char* english;
+    } cases[] = {
+        {kNoServerConnection, "连接服务器失败!", "Failed to connect to the server!"},
+        {kNoNetworkAddress, "找不到网络地址!", "Network address not found!"},
+    };
+    for (const auto& c : cases) {
+        g_langChinese = 1;
+        EXPECT_STREQ(c.text.Pick(), c.chinese);
+        g_langChinese = 0;
+        EXPECT_STREQ(c.text.Pick(), c.english);
+    }
 }
 
 }  // namespace

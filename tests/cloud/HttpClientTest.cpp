@@ -11,7 +11,6 @@
 #include "tests/support/CloudTestServer.h"
 #include "tests/support/ShortHttpTimeouts.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ TEST_F(HttpClientUpload, SendsHeadersFieldsFileAndTrailerByteForByte)
     EXPECT_EQ(r.path, "/upload/uploadPic");
     EXPECT_EQ(r.Header("Accept"),
               "json/jssh,json/jsah,image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/xaml+xml,*/*");
-    EXPECT_EQ(r.Header("Accept-Encoding"), "gzip, deflate");
+    EXPECT_EQ(r.head.find("Accept-Encoding: gzip, deflate"), std::string::npos);  // the layer asks for what it decodes
     EXPECT_EQ(r.Header("Accept-Language"), "zh-cn");
     EXPECT_EQ(r.Header("Content-Type"), "multipart/form-data; boundary=" + kUploadBoundary);
     EXPECT_EQ(r.Header("Cache-Control"), "no-cache");
@@ -104,15 +103,83 @@ TEST_F(HttpClientUpload, ReplyLongerThanOneReadArrivesWholeAndExactly)
     EXPECT_EQ(std::string(m_reply, static_cast<std::size_t>(m_replyLength)), reply);
 }
 
-TEST_F(HttpClientUpload, FileOf4GbOrMoreEndsTheUploadUnfinished)
+struct RefusalCase {
+    const char* name;
+    const char* fieldName;  // nullptr: no field
+    std::string fieldValue;
+    const char* partName;
+    const char* fileName;   // in the test folder
+    int code;
+};
+
+class HttpClientRefusal : public HttpClientUpload, public testing::WithParamInterface<RefusalCase> {};
+
+// Against a port where nothing listens: a case that tried to connect would
+// end with kNoConnection, so the refusing ones are decided before that.
+TEST_P(HttpClientRefusal, DecidesBeforeAnyConnectionAndStartsTheNextUploadClean)
+{
+    const RefusalCase& c = GetParam();
+    const std::string path = WriteFile(c.fileName, "JS");
+    WORD closedPort = 0;
+    {
+        CloudTestServer gone;
+        closedPort = gone.Port();
+    }
+    m_client.SetTarget("127.0.0.1", "/upload/uploadPic", closedPort);
+    if (c.fieldName)
+        m_client.AddTextField(c.fieldName, c.fieldValue.c_str());
+    EXPECT_EQ(Upload(path, c.partName), c.code);
+
+    m_client.SetTarget("127.0.0.1", "/upload/uploadPic", m_server.Port());
+    const std::string next = WriteFile("next.jssh", "N");
+    ASSERT_EQ(Upload(next), CHttpClient::kUploadOk);
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, FilePart("file", next, "application/octet-stream") + "N" + kUploadTrailer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, HttpClientRefusal,
+    testing::Values(
+        RefusalCase{"FieldNameQuote", "For\"name", "v", "file", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"FieldNameCR", "For\rname", "v", "file", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"FieldNameLF", "Forname\nX-Extra: 1", "v", "file", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"ValueHoldsTheBoundary", "Forname", "a\r\n--" + kUploadBoundary + "\r\nContent-Type: x", "file", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"ValueIsTheBoundary", "Forname", kUploadBoundary, "file", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"PartNameQuote", nullptr, "", "fi\"le", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"PartNameLF", nullptr, "", "file\n", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"PartNameEmpty", nullptr, "", "", "a.jssh", CHttpClient::kRefused},
+        RefusalCase{"FileNameQuote", nullptr, "", "file", "my\"car.jssh", CHttpClient::kRefused},
+        RefusalCase{"FileNameCR", nullptr, "", "file", "my\rcar.jssh", CHttpClient::kRefused},
+        RefusalCase{"FileNameLF", nullptr, "", "file", "my\ncar.jssh", CHttpClient::kRefused},
+        RefusalCase{"PlainNames", "Forname", "my car.jssh", "filename", "my car's.jssh", CHttpClient::kNoConnection}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientUpload, ValueWithQuoteAndLineEndsIsSentAsItStands)
+{
+    m_client.AddTextField("Forname", "say \"hi\"\r\nthere");
+    const std::string path = WriteFile("a.jssh", "JS");
+    ASSERT_EQ(Upload(path), CHttpClient::kUploadOk);
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests()[0].body, TextPart("Forname", "say \"hi\"\r\nthere") +
+                                               FilePart("file", path, "application/octet-stream") + "JS" +
+                                               kUploadTrailer);
+}
+
+// The size is that of the file opened, and a file too large for the
+// announced length fails before anything is sent: no server is needed to see it.
+TEST_F(HttpClientUpload, FileOf4GbOrMoreFailsBeforeAnyConnection)
 {
     const std::string path = WriteFile("huge.jssh", "");
     ASSERT_EQ(truncate(path.c_str(), (1LL << 32) + 5), 0);  // sparse: no real 4 GB written
-    EXPECT_EQ(CHttpClient::GetFileSize(path.c_str()), 5u);
+    WORD closedPort = 0;
+    {
+        CloudTestServer gone;
+        closedPort = gone.Port();
+    }
+    m_client.SetTarget("127.0.0.1", "/upload/uploadPic", closedPort);
+    m_client.AddTextField("Forname", "huge.jssh");
     EXPECT_EQ(Upload(path), CHttpClient::kExchangeFailed);
-    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));  // what arrived before the client gave up
-    const auto requests = m_server.Requests();
-    EXPECT_LT(requests[0].body.size(), std::stoul(requests[0].Header("Content-Length")));
     EXPECT_TRUE(m_client.BodyHead().empty());
 }
 

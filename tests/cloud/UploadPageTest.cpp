@@ -91,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrandReplyCase{"NoBrands", ListReply(""), {}, "brand_id=0"},
         BrandReplyCase{"CodeNotZero", CannedReply::Http(200, R"({"code":3,"data":[{"brand_id":1,"brand_name":"A"}]})"),
                        {}, "brand_id=0"},
+        // Only the number 0 accepts a list.
+        BrandReplyCase{"CodeText1", CannedReply::Http(200, R"({"code":"1","data":[{"brand_id":1,"brand_name":"A"}]})"),
+                       {}, "brand_id=0"},
+        BrandReplyCase{"CodeNull", CannedReply::Http(200, R"({"code":null,"data":[{"brand_id":1,"brand_name":"A"}]})"),
+                       {}, "brand_id=0"},
+        BrandReplyCase{"CodeTextX", CannedReply::Http(200, R"({"code":"x","data":[{"brand_id":1,"brand_name":"A"}]})"),
+                       {}, "brand_id=0"},
         BrandReplyCase{"Status500", CannedReply::Http(500, R"({"code":0,"data":[]})"), {}, "brand_id=0"},
         BrandReplyCase{"NotJson", CannedReply::Http(200, "<html>"), {}, "brand_id=0"},
         BrandReplyCase{"NoData", CannedReply::Http(200, R"({"code":0})"), kUnreadable, "brand_id=0"},
@@ -177,17 +184,22 @@ TEST_F(UploadPageTest, ClosingClearsTheListsAndTheNextOpeningFetchesThemAnew)
     EXPECT_EQ(m_server.Requests().size(), 8u);
 }
 
-TEST_F(UploadPageTest, UnreachableServerReportsOnceAndLeavesTheListsEmpty)
+TEST_F(UploadPageTest, UnreachableServerReportsOnceInTheProgramsLanguageAndLeavesTheListsEmpty)
 {
     WriteProfileInt("Cloud", "Port", [] {
         CloudTestServer gone;
         return static_cast<int>(gone.Port());
     }());
-    Run(m_window, [&](CLoadingAndUpDownDlg&) {
-        EXPECT_EQ(Text(IDC_UPLOAD_BRAND), "");
-        return IDCANCEL;
-    });
-    EXPECT_EQ(m_boxes, Strings{"连接服务器失败!"});
+    const std::pair<int, const char*> cases[] = {{0, "Failed to connect to the server!"}, {1, "连接服务器失败!"}};
+    for (const auto& [chinese, message] : cases) {
+        g_langChinese = chinese;
+        m_boxes.clear();
+        Run(m_window, [&](CLoadingAndUpDownDlg&) {
+            EXPECT_EQ(Text(IDC_UPLOAD_BRAND), "");
+            return IDCANCEL;
+        });
+        EXPECT_EQ(m_boxes, Strings{message});
+    }
 }
 
 TEST_F(UploadPageTest, TabStepsTheFourEditsAndTakesThePriceOnlyWhileCharged)

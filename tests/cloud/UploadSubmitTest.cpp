@@ -202,6 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SoundStatus500", {CannedReply::Http(500, R"({"code":0,"key":"k"})")}, "Upload audio file failed", 1},
         FailureCase{"SoundCodeNotZero", {CannedReply::Http(200, R"({"code":1,"key":"k"})")}, "Upload audio file failed",
                     1},
+        // Only the number 0 accepts an upload or the catalogue entry.
+        FailureCase{"SoundCodeText1", {CannedReply::Http(200, R"({"code":"1","key":"k"})")},
+                    "Upload audio file failed", 1},
+        FailureCase{"SoundCodeNull", {CannedReply::Http(200, R"({"code":null,"key":"k"})")},
+                    "Upload audio file failed", 1},
+        FailureCase{"SoundCodeTextX", {CannedReply::Http(200, R"({"code":"x","key":"k"})")},
+                    "Upload audio file failed", 1},
+        FailureCase{"PictureCodeNull", {Key("s"), CannedReply::Http(200, R"({"code":null,"key":"p"})")},
+                    "Upload cover picture failed", 2},
+        FailureCase{"AddCodeText1", {Key("s"), Key("p"), CannedReply::Http(200, R"({"code":"1"})")},
+                    "Add audio data failed", 3},
+        FailureCase{"AddCodeNull", {Key("s"), Key("p"), CannedReply::Http(200, R"({"code":null})")},
+                    "Add audio data failed", 3},
+        FailureCase{"AddCodeTextX", {Key("s"), Key("p"), CannedReply::Http(200, R"({"code":"x"})")},
+                    "Add audio data failed", 3},
         FailureCase{"SoundNoKey", {CannedReply::Http(200, R"({"code":0})")}, "Upload audio file failed", 1},
         FailureCase{"SoundKeyNotString", {CannedReply::Http(200, R"({"code":0,"key":5})")},
                     "Upload audio file failed", 1},
@@ -214,6 +229,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "Add audio data failed", 3},
         // The catalogue's status is not examined: only its reply counts.
         FailureCase{"AddNotJson", {Key("s"), Key("p"), CannedReply::Http(500, "<html>")}, "Add audio data failed", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnsendableCase {
+    const char* name;
+    const char* presetFile;   // chosen with Add effects
+    const char* pictureFile;  // chosen with Add picture
+    const char* message;
+    std::size_t requests;  // sent before the submission stopped
+};
+
+class SubmitUnsendable : public UploadSubmit, public testing::WithParamInterface<UnsendableCase> {};
+
+// A file name that would change the upload's form is refused by the upload
+// client, and the submission reports that upload as failed.
+TEST_P(SubmitUnsendable, ReportsTheUploadAsFailedAndSendsNothingOfIt)
+{
+    const UnsendableCase& c = GetParam();
+    QueueUsualLists();
+    const std::string preset = WriteFile(c.presetFile, "JS");
+    const std::string picture = WriteFile(c.pictureFile, "BM");
+    Run(m_window, [&](CLoadingAndUpDownDlg& w) {
+        SetText(IDC_UPLOAD_SOUND_NAME, "Bass");
+        m_fileAnswers = {preset.c_str(), picture.c_str()};
+        Click(IDC_UPLOAD_ADD_SOUND);
+        Click(IDC_UPLOAD_ADD_PICTURE);
+        SetText(IDC_UPLOAD_DESCRIPTION, "Deep bass");
+        m_server.Queue(Key("s"));
+        Click(IDC_UPLOAD_OK);
+        EXPECT_TRUE(w.IsWindowVisible());
+        return IDCANCEL;
+    });
+    EXPECT_EQ(m_boxes, Strings{c.message});
+    EXPECT_EQ(SubmissionRequests().size(), c.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SubmitUnsendable,
+    testing::Values(UnsendableCase{"PresetQuote", "my\"car.jssh", "cover.bmp", "Upload audio file failed", 0},
+                    UnsendableCase{"PresetLineEnd", "my\r\ncar.jssh", "cover.bmp", "Upload audio file failed", 0},
+                    UnsendableCase{"PresetBoundary", "-------------2389jhrwfjsjd9823.jssh", "cover.bmp",
+                                   "Upload audio file failed", 0},
+                    UnsendableCase{"PictureQuote", "car.jssh", "co\"ver.bmp", "Upload cover picture failed", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UploadSubmit, AfterAFailedPictureUploadTheNextOkUploadsBothFilesAgain)
@@ -235,6 +292,51 @@ TEST_F(UploadSubmit, AfterAFailedPictureUploadTheNextOkUploadsBothFilesAgain)
     const auto requests = SubmissionRequests();
     ASSERT_EQ(requests.size(), 5u);
     EXPECT_NE(requests[4].body.find("sound_path=s2&pic_path=p2"), std::string::npos);
+}
+
+// The motorcycle id resolved for one brand is never sent for another that has none.
+TEST_F(UploadSubmit, ABrandWithoutMotorcyclesSendsMotorcycleZero)
+{
+    const auto submitRefused = [&] {  // resolves the ids; the catalogue says no, the window stays
+        m_server.Queue(Key("s"));
+        m_server.Queue(Key("p"));
+        m_server.Queue(CannedReply::Http(200, R"({"code":1})"));
+        Click(IDC_UPLOAD_OK);
+    };
+    QueueUsualLists();
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        FillAll();
+        submitRefused();  // Honda with CB500
+        m_server.Queue(ListReply(""));
+        Choose(IDC_UPLOAD_BRAND, kUploadBrandTag, 1);  // Yamaha has none
+        submitRefused();
+        Click(IDC_UPLOAD_CANCEL);
+        return IDCANCEL;
+    });
+    // A new opening whose first brand has none starts from 0 as well.
+    QueueUsualLists();
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        FillAll();
+        submitRefused();
+        Click(IDC_UPLOAD_CANCEL);
+        return IDCANCEL;
+    });
+    QueueLists(R"({"brand_id":2,"brand_name":"Yamaha"})", "", R"({"model_id":3,"model_type":"RT6600"})",
+               R"({"style_id":4,"style_name":"Rock"})");
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        FillAll();
+        submitRefused();
+        Click(IDC_UPLOAD_CANCEL);
+        return IDCANCEL;
+    });
+    Strings sent;
+    for (const RecordedRequest& request : m_server.Requests()) {
+        if (request.path != "/tuner/sound/addSound")
+            continue;
+        const std::size_t at = request.body.find("&motorcycle_id=");
+        sent.push_back(request.body.substr(at + 1, request.body.find('&', at + 1) - at - 1));
+    }
+    EXPECT_EQ(sent, (Strings{"motorcycle_id=7", "motorcycle_id=0", "motorcycle_id=7", "motorcycle_id=0"}));
 }
 
 TEST_F(UploadSubmit, ThePictureChosenBeforeAClosingIsStillTheOneSent)

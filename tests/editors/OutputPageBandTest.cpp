@@ -178,4 +178,22 @@ TEST_F(OutputPageBandTest, ABandDraggedOnTheGraphIsShownAndCopiedToTheGroup)
     EXPECT_EQ(Page().HighlightedEdit(), IDC_BAND_GAIN_EDIT + 9);
 }
 
+TEST_F(OutputPageBandTest, ABypassedBandWidenedOnTheGraphKeepsTheGroupsGain)
+{
+    Column(9).gainSpin.SetPos(260);
+    harness->Command(IDC_BAND_GAIN_SPIN + 9);
+    harness->Command(IDC_BAND_BYPASS + 9);
+    Band(0, 9).SetBandwidthIndex(80);  // its width handles dragged
+    Page().RefreshBand(9);
+    EXPECT_EQ(Column(9).bypass.GetCheck(), 1);
+    EXPECT_EQ(Band(1, 9).GetBandwidthIndex(), 80);
+    EXPECT_EQ(Band(1, 9).IsBypassed(), 1);
+
+    harness->Command(IDC_BAND_BYPASS + 9);
+    for (const int channel : {0, 1}) {
+        EXPECT_EQ(Band(channel, 9).IsBypassed(), 0) << channel;
+        EXPECT_EQ(Band(channel, 9).GetGainIndex(), 260) << channel;
+    }
+}
+
 }  // namespace

@@ -62,7 +62,9 @@ void OutputPageHarness::Notify(int id, int code)
     PumpEvents();
 }
 
-void OutputPageHarness::PressKey(int qtKey)
+void OutputPageHarness::PressKey(int qtKey) { PressKeyOn(page, qtKey); }
+
+void PressKeyOn(CWnd& page, int qtKey)
 {
     CWnd* focus = CWnd::GetFocus();
     QWidget* widget = focus ? focus->Host()->Widget() : page.Host()->Widget();

@@ -66,3 +66,6 @@ private:
 
 // Lets queued events and posted messages run.
 void PumpEvents();
+// A key as the keyboard delivers it to the focused window (to `page` while
+// nothing has the focus).
+void PressKeyOn(CWnd& page, int qtKey);

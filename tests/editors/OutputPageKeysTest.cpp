@@ -33,9 +33,9 @@ TEST_F(OutputPageKeysTest, ArrowsWalkAlongTheFadersAndWrapAround)
         Focus(Column(c.from).fader);
         harness->PressKey(c.key);
         EXPECT_EQ(harness->FocusId(), IDC_BAND_FADER + c.to) << c.from;
-        // Reaching a fader applies its band and marks it.
-        EXPECT_EQ(Page().HighlightedLabel(), IDC_BAND_LABEL + c.to) << c.from;
-        EXPECT_EQ(Page().HighlightedEdit(), IDC_BAND_GAIN_EDIT + c.to) << c.from;
+        // Reaching a fader edits nothing, so no band is marked.
+        EXPECT_EQ(Page().HighlightedLabel(), -1) << c.from;
+        EXPECT_EQ(Page().HighlightedEdit(), -1) << c.from;
     }
 }
 

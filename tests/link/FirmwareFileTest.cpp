@@ -126,9 +126,10 @@ TEST_F(FirmwareLoad, BadFilesAreRefusedAndTheLoadedUpdateStays)
     } cases[] = {
         {missing, 0, "Hex File error!", false},
         {missing, 1, "Hex文件错误!", false},
-        {wrong, 0, "更新文件错误！", true},
+        {wrong, 0, "Update file error!", true},
         {wrong, 1, "更新文件错误！", true},
-        {huge, 0, "更新文件错误！", true},
+        {huge, 0, "Update file error!", true},
+        {huge, 1, "更新文件错误！", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);

@@ -4,6 +4,7 @@
 #include "link/TransportState.h"
 #include "model/FrameBuilders.h"
 #include "model/LinkState.h"
+#include "model/SessionFlags.h"
 #include "model/SystemItems.h"
 #include "tests/support/MessageBoxRecorder.h"
 
@@ -87,16 +88,21 @@ TEST_F(SendQueue, ResendRequestStartsTheHeadAgainFromItsFirstReport)
     EXPECT_EQ(report, first);
 }
 
-TEST_F(SendQueue, ARecordSentMoreThanTenTimesIsReportedAndStillQueued)
+TEST_F(SendQueue, ARecordSentMoreThanTenTimesIsReportedInTheProgramsLanguageAndStillQueued)
 {
-    MessageBoxRecorder boxes;
-    command.AddRecord(Record(0, 10));
-    EXPECT_EQ(boxes.Count(), 0u);
-    command.AddRecord(Record(0, 11));
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, CString("数据错误!"));
-    EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
-    EXPECT_EQ(command.GetCount(), 2);
+    const std::pair<int, const char*> cases[] = {{0, "Data error!"}, {1, "数据错误!"}};
+    for (const auto& [chinese, message] : cases) {
+        g_langChinese = chinese;
+        MessageBoxRecorder boxes;
+        command.AddRecord(Record(0, 10));
+        EXPECT_EQ(boxes.Count(), 0u);
+        command.AddRecord(Record(0, 11));
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, CString(message));
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, MB_OK);
+    }
+    g_langChinese = 0;
+    EXPECT_EQ(command.GetCount(), 4);
 }
 
 TEST_F(SendQueue, ClearingDeletesEverything)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "link/FirmwareStages.h"
 #include "link/LinkMessages.h"
 #include "link/LinkViewMessages.h"
+#include "link/UsbFailureTexts.h"
 #include "model/SystemItems.h"
 #include "tests/link/ImagePattern.h"
 #include "platform/core/Profile.h"
@@ -131,6 +133,41 @@ TEST_F(OlderDeviceTest, AnotherVersionOfTheDeviceIsNotOpened)
     EXPECT_EQ(session->IsConnected(), 0);
     EXPECT_EQ(hid->OpenCount(), 0);
     EXPECT_EQ(BoxTexts(), std::vector<CString>{CString("Connection failure!")});
+}
+
+TEST_F(LinkConnectTest, ADeviceThisUserMayNotOpenIsToldWithTheUdevRuleInTheProgramsLanguage)
+{
+    struct Case {
+        int error;  // errno of the refused open
+        int chinese;
+        bool permission;
+    };
+    const Case cases[] = {
+        {EACCES, 0, true}, {EACCES, 1, true}, {EPERM, 0, true}, {EIO, 0, false}, {EBUSY, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        g_langChinese = c.chinese;
+        hid->RefuseOpens(c.error);
+        const size_t before = boxes.Count();
+        session->OnConnect();
+        EXPECT_EQ(session->IsConnected(), 0);
+        EXPECT_FALSE(hid->IsOpen());
+        EXPECT_EQ(g_linkActive, 0);
+        ASSERT_EQ(boxes.Count(), before + 1);
+        const CString text = boxes.Boxes().back().text;
+        const LanguageText& expected = c.permission ? kUsbPermissionFailure : kUsbConnectionFailure;
+        EXPECT_EQ(text, CString(c.chinese ? expected.chinese : expected.english));
+        // The permission text names the rule of the README and its install command.
+        EXPECT_EQ(text.Find("\nsudo cp res/udev/70-dsp-tuner.rules /etc/udev/rules.d/\n") >= 0, c.permission);
+    }
+    g_langChinese = 0;
+    // Once the rule is in, the device opens, and a later failure is the plain one again.
+    hid->RefuseOpens(0);
+    ASSERT_TRUE(ConnectOnline());
+    hid->Remove();
+    view.PumpFor(300);
+    EXPECT_EQ(boxes.Texts().back(), CString("Connection failure!"));
 }
 
 TEST_F(LinkConnectTest, ASilentDeviceEndsInOneFailureAndOneMessageWithinTheLimit)

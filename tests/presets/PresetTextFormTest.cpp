@@ -29,7 +29,7 @@ TEST_F(PresetFileTest, ASinglePresetFileIsTheFormattedPrintWithItsMembersInOrder
     std::memcpy(g_liveImage.presetName, "AB\0\0\0\0\0\0\0\0\0\0\0\0\0\0", kNameFieldSize);
     ASSERT_EQ(presets.SaveSingle(folder.Path("one.jssh")), 1);
     const std::string text = Unscrambled(FileBytes("one.jssh"));
-    EXPECT_EQ(text.rfind("{\n\t\"qor\":\t{\n\t\t\"company_brand\":\t\"Tonekit\",\n", 0), 0u) << text.substr(0, 80);
+    EXPECT_EQ(text.rfind("{\n\t\"qor\":\t{\n\t\t\"company_brand\":\t\"Example\",\n", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("\t\t\"group_name\":\t[65, 66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],\n"), std::string::npos);
     EXPECT_NE(text.find("\"data_encryption_bool\":\tfalse,\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\t\"fileType\":\t\"single\"\n}"));

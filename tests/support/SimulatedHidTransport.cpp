@@ -47,8 +47,9 @@ std::string SimulatedHidTransport::FindDevice(const HidDeviceId& id)
 bool SimulatedHidTransport::Open(const std::string& devicePath)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_open = m_present && devicePath == kDevicePath;
-    m_lastError = m_open ? 0 : ENOENT;
+    const bool there = m_present && devicePath == kDevicePath;
+    m_open = there && m_openRefusal == 0;
+    m_lastError = m_open ? 0 : (there ? m_openRefusal : ENOENT);
     m_opens += m_open ? 1 : 0;
     return m_open;
 }
@@ -256,6 +257,12 @@ void SimulatedHidTransport::FailReads(std::optional<IoStatus> status)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_readStatus = status;
+}
+
+void SimulatedHidTransport::RefuseOpens(int error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_openRefusal = error;
 }
 
 int SimulatedHidTransport::WritesSeen() const

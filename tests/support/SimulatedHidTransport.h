@@ -68,6 +68,9 @@ public:
     // read does while a status is set (nullopt: the device answers again).
     void FailNextWrite(IoStatus status);
     void FailReads(std::optional<IoStatus> status);
+    // While error is not 0 the device is still found, but every open fails
+    // with this errno (EACCES: a hidraw node this user may not open).
+    void RefuseOpens(int error);
     // The reports the device has taken, and how often it was opened.
     int WritesSeen() const;
     int OpenCount() const;
@@ -104,6 +107,7 @@ private:
     bool m_present = true;
     bool m_open = false;
     int m_lastError = 0;
+    int m_openRefusal = 0;
     int m_paceMs = 0;
     int m_writes = 0;
     int m_opens = 0;

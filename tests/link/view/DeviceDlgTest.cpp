@@ -81,7 +81,8 @@ TEST_F(DeviceDialog, ShowsItsTextsInBothLanguages)
 
 TEST_F(DeviceDialog, ListsEveryIdAndProposesOneOtherThanTheDevicesOwn)
 {
-    for (const auto& [deviceId, proposed] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{250, 1}}) {
+    for (const auto& [deviceId, expected] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{250, 1}}) {
+        const int proposed = expected;  // a lambda may not capture a structured binding in clang 14
         g_deviceId = static_cast<BYTE>(deviceId);
         CDeviceDlg shown;
         ScopedAnswerer answerer([&](const ModalRequest&) {

@@ -151,7 +151,8 @@ TEST_F(UpgradeDialog, ItsControlsLieInsideItsFixedSizeAndTheButtonTextsFit)
 
 TEST_F(UpgradeDialog, TheStatusLineDrawsInRedAndTheFileGroupDrawsTheCaptionOfTheLanguage)
 {
-    for (const auto& [chinese, caption] : {std::pair{0, "Update File"}, std::pair{1, "Hex文件"}}) {
+    for (const auto& [chinese, expected] : {std::pair{0, "Update File"}, std::pair{1, "Hex文件"}}) {
+        const char* const caption = expected;  // a lambda may not capture a structured binding in clang 14
         g_langChinese = chinese;
         CUpgradeDlg dialog(*session, update, folder);
         dialog.SetPortLister(Ports({}));

@@ -157,6 +157,31 @@ TEST(CArchive, DamagedStringLengthsAreRefused)
     }
 }
 
+TEST(CArchive, ACountedLengthOverTheLimitIsRefusedBeforeItsBytesAreRead)
+{
+    const struct {
+        Bytes bytes;
+        bool accepted;
+    } cases[] = {
+        {Concat(B({64}), std::string(64, 's')), true},
+        {Concat(B({65}), std::string(65, 's')), false},
+        {Concat(B({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x40}), std::string(70000, 's')), false},  // 1 GB claimed
+    };
+    for (const auto& c : cases) {
+        CMemFile file(c.bytes);
+        CArchive ar(&file, CArchive::load, 4096);
+        try {
+            EXPECT_EQ(ar.ReadCountedBytes(64).size(), 64u);
+            EXPECT_TRUE(c.accepted);
+        } catch (const CArchiveException& e) {
+            EXPECT_FALSE(c.accepted);
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            ar.Flush();
+            EXPECT_LT(file.GetPosition(), 16u) << "the claimed bytes were read";
+        }
+    }
+}
+
 TEST(CArchive, SmallBuffersAndFilePositions)
 {
     CMemFile file;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Registry.h"
 #include "tests/support/TempSettings.h"
@@ -190,6 +194,43 @@ TEST_F(RegistryTest, AChangeThatCannotBeWrittenIsNotMade)
     EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kFirmwareKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_WRITE_FAULT);
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kFirmwareKey, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(RegistryTest, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    // Larger than any settings file the program reads: present, but not readable as settings.
+    const std::string path = settings.Folder().Path("settings.ini").str();
+    std::ofstream{path};
+    ASSERT_EQ(truncate(path.c_str(), 17 << 20), 0);
+    settings.Reload();
+    EXPECT_NE(SettingsLoadProblem().find("cannot be read"), std::string::npos);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kFirmwareKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_WRITE_FAULT);
+    EXPECT_EQ(std::filesystem::file_size(path), 17u << 20);
+}
+
+TEST_F(RegistryTest, BadLinesAreKeptAsideOnceBeforeTheFirstChangeDropsThem)
+{
+    const std::string damaged = "[HKEY_CURRENT_USER\\Software\\Good]\n\"Path\"=\"p\"\n\"Broken\"=\"unterminated\n";
+    settings.Folder().WriteText("settings.ini", damaged);
+    settings.Reload();
+    EXPECT_NE(SettingsLoadProblem().find("line 3"), std::string::npos) << SettingsLoadProblem();
+    RegCloseKey(Create(kFirmwareKey));
+    EXPECT_EQ(settings.Folder().ReadText("settings.ini.unreadable"), damaged);
+    EXPECT_EQ(settings.Folder().ReadText("settings.ini").find("Broken"), std::string::npos);
+    settings.Folder().WriteText("settings.ini.unreadable", "the user's own notes");
+    RegCloseKey(Create("Software\\Second"));
+    EXPECT_EQ(settings.Folder().ReadText("settings.ini.unreadable"), "the user's own notes");
+}
+
+TEST_F(RegistryTest, ANewSettingsFileIsForItsOwnerOnly)
+{
+    EXPECT_EQ(SettingsLoadProblem(), "");
+    RegCloseKey(Create(kFirmwareKey));
+    struct stat info {};
+    ASSERT_EQ(stat(settings.Folder().Path("settings.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(RegistryTest, HandlesAreChecked)

@@ -19,6 +19,15 @@ TEST(HttpAddress, ObjectPathsStartWithASlashAndHoldNoBlanks)
     EXPECT_FALSE(IsObjectPath(nullptr));
 }
 
+TEST(HttpAddress, LoopbackHostsAreThisMachineOnly)
+{
+    for (const char* loopback : {"localhost", "LocalHost", "127.0.0.1", "127.255.0.9", "::1", "[::1]"})
+        EXPECT_TRUE(IsLoopbackHost(loopback)) << loopback;
+    for (const char* other : {"", "cloud.example.com", "localhost.example.com", "128.0.0.1", "10.0.0.2", "::2",
+                              "[::]", "127.0.0.1.example.com", "0.0.0.0"})
+        EXPECT_FALSE(IsLoopbackHost(other)) << other;
+}
+
 TEST(HttpAddress, UrlsBracketIpv6)
 {
     EXPECT_EQ(HttpUrl("10.0.0.2", 9305, "/upload/uploadPic"), "http://10.0.0.2:9305/upload/uploadPic");

@@ -6,6 +6,7 @@
 #include "platform/io/InternetException.h"
 #include "platform/io/InternetSession.h"
 #include "tests/support/CloudTestServer.h"
+#include "tests/support/ProxyVariables.h"
 
 namespace {
 
@@ -107,6 +108,68 @@ TEST_F(HttpExchange, StatusOtherThan200IsReportedNotRaised)
     ASSERT_TRUE(file->QueryInfoStatusCode(status));
     EXPECT_EQ(status, 404u);
     EXPECT_EQ(ReadAll(*file, 100), "missing");
+}
+
+// {"code":0,"key":"k1"} and a line end, gzip-compressed.
+const std::string kGzipReply(
+    "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xab\x56\x4a\xce\x4f\x49\x55\xb2\x32\xd0\x51\xca\x4e\xad\x54\xb2\x52"
+    "\xca\x36\x54\xaa\xe5\x02\x00\xca\xb4\x66\x3c\x16\x00\x00\x00",
+    42);
+
+// The layer asks only for what it decodes: a header set by hand, asking
+// for something else, gives way.
+TEST_F(HttpExchange, AsksForTheEncodingsItDecodesAndReadsTheReplyDecoded)
+{
+    m_server.Queue(CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 42\r\n"
+                                    "Connection: close\r\n\r\n" +
+                                    kGzipReply));
+    auto file = Open();
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->AddRequestHeaders("Accept-Encoding: compress\r\n"));
+    ASSERT_TRUE(file->SendRequest());
+    CString line;
+    ASSERT_TRUE(file->ReadString(line));
+    EXPECT_EQ(line, "{\"code\":0,\"key\":\"k1\"}");
+    EXPECT_FALSE(file->ReadString(line));
+
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string asked = requests[0].Header("Accept-Encoding");
+    EXPECT_NE(asked.find("gzip"), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("compress"), std::string::npos) << asked;
+}
+
+// A proxy where nothing listens: the loopback server is still reached.
+TEST_F(HttpExchange, LoopbackServerIsReachedPastTheProxy)
+{
+    WORD closedPort = 0;
+    {
+        CloudTestServer gone;
+        closedPort = gone.Port();
+    }
+    const ProxyVariables proxy("http://127.0.0.1:" + std::to_string(closedPort));
+    auto file = Open();
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->SendRequest());
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests()[0].path, "/sound/dologin");
+}
+
+// Any other server still goes through the user's proxy: here the test
+// server plays the proxy and sees the request for the named server.
+TEST(HttpProxy, OtherServersGoThroughTheProxy)
+{
+    CloudTestServer proxyServer;
+    const ProxyVariables proxy("http://127.0.0.1:" + std::to_string(proxyServer.Port()));
+    CInternetSession session("dsp-tuner");
+    session.SetTimeouts(InternetTimeouts{2000, 400});
+    const auto connection = session.GetHttpConnection("cloud.example.com", 9305);
+    ASSERT_TRUE(connection);
+    auto file = connection->OpenRequest(HTTP_VERB_POST, "/sound/dologin");
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->SendRequest());
+    ASSERT_EQ(proxyServer.Requests().size(), 1u);
+    EXPECT_EQ(proxyServer.Requests()[0].path, "http://cloud.example.com:9305/sound/dologin");
 }
 
 TEST_F(HttpExchange, WritingMoreOrLessThanAnnouncedFails)

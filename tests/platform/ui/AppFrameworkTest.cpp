@@ -19,11 +19,23 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowSystem.h"
 #include "tests/platform/ui/TestTemplates.h"
 #include "tests/platform/ui/TestWindows.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// Closing the main frame asks the loop to quit; the loop takes that request
+// here, so that no later modal loop of this process ends at once.
+void CloseMainFrame(CWinApp& app)
+{
+    if (!app.m_pMainWnd)
+        return;
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    if (!app.m_pMainWnd)
+        RunMessageLoop();
+}
 
 std::vector<std::string> g_events;
 
@@ -234,8 +246,7 @@ protected:
     }
     void TearDown() override
     {
-        if (app.m_pMainWnd)
-            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        CloseMainFrame(app);
         ProcessEvents();
     }
     bool Saw(const std::string& event) const
@@ -404,7 +415,7 @@ TEST(AppProgram, AFormViewPassesTheFramesTheirAccelerators)
     QTest::keyClick(WidgetOf(*form), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
     SetModalAnswerer(before);
-    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    CloseMainFrame(app);
     ProcessEvents();
 }
 

@@ -143,7 +143,8 @@ TEST(Dialog, ABadNumberKeepsTheDialogOpenAndTellsTheUser)
 
 TEST(Dialog, EnterPressesTheDefaultButtonAndEscapeCancels)
 {
-    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, IDOK}, std::pair{Qt::Key_Escape, IDCANCEL}}) {
+    for (const auto& [pressed, expected] : {std::pair{Qt::Key_Return, IDOK}, std::pair{Qt::Key_Escape, IDCANCEL}}) {
+        const Qt::Key key = pressed;  // a lambda may not capture a structured binding (C++17 rules in clang 14)
         SettingsDlg dialog;
         ScopedAnswerer answerer([&](const ModalRequest&) {
             dialog.m_edit.SetFocus();

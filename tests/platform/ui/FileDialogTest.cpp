@@ -108,7 +108,8 @@ TEST(FileDialog, TheRealDialogStartsInTheFolderWithTheWildcardsFilter)
     const ModalAnswerer strict = SetModalAnswerer({});
     QStringList filters;
     QString directory;
-    QTimer::singleShot(0, [&] {
+    QObject timerContext;  // the timer ends with the test
+    QTimer::singleShot(0, &timerContext, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         filters = dialog->nameFilters();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/BitmapProvider.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/SystemMetrics.h"
@@ -90,7 +91,9 @@ TEST(GdiObjects, BitmapsDescribeThemselvesAndLoadFromMonochromeBits)
     CBitmap refused;
     EXPECT_FALSE(refused.CreateBitmap(0, 5, 1, 32, nullptr));
     EXPECT_FALSE(refused.CreateBitmap(5, 5, 1, 24, nullptr));
-    EXPECT_FALSE(refused.LoadBitmap(285));  // no provider installed
+    const BitmapProvider provider = SetBitmapProvider({});  // whatever an earlier test installed
+    EXPECT_FALSE(refused.LoadBitmap(285));
+    SetBitmapProvider(provider);
 }
 
 TEST(GdiObjects, PointFontsFollowTheContextsResolution)

@@ -60,7 +60,8 @@ TEST(MessageBoxes, AnOpenBoxCanBeClosedAsByItsButton)
     // The real box, closed by a timer as the self-closing box does.
     const ModalAnswerer strict = SetModalAnswerer(nullptr);
     bool closed = false;
-    QTimer::singleShot(100, [&] { closed = EndOpenMessageBox(IDOK); });
+    QObject timerContext;  // the timer ends with the test, whenever the box returns
+    QTimer::singleShot(100, &timerContext, [&] { closed = EndOpenMessageBox(IDOK); });
     EXPECT_EQ(AfxMessageBox("Connection failure!", MB_OK), IDOK);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(EndOpenMessageBox(IDOK));

@@ -1,6 +1,6 @@
 #pragma once
-// A text of the editor pages in both languages, picked by g_langChinese at
-// the moment it is shown.
+// A text in both languages, picked by g_langChinese at the moment it is shown.
+// It lives with the flag so that the link's messages use it as the windows do.
 
 #include "model/SessionFlags.h"
 
