@@ -1,16 +1,20 @@
 // The main form as a person sees it: the tab area is exactly the output
 // page's backdrop and shows the whole page, its switches and band 31
-// included; the form fills the frame; the gain read-outs stand clear of
+// included, and the PEQ/GEQ switch takes a click where it is seen; the form
+// fills the frame; the gain read-outs stand clear of
 // their faders, tall enough for their text in both languages; the delay
 // read-outs draw their black text on a light plate.
 
 #include <QFontMetrics>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <vector>
 
+#include "app/RT6600Doc.h"
 #include "app/ViewState.h"
+#include "editors/EditorSelection.h"
 #include "editors/OutputDlg.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/CDC.h"
@@ -169,6 +173,24 @@ TEST_F(MainFormLayout, TheTabAreaIsThePageBackdropAndShowsTheSwitchesAndBand31)
     RECT units{mode.x, mode.y, mode.x, mode.y};
     const RECT at = DialogUnitsToPixels(units, BaseUnitsOf("Arial", 7));
     EXPECT_EQ(RectIn(page, *page.GetDlgItem(5686)).TopLeft(), CPoint(at.left, at.top));
+}
+
+// Clicked where a person sees it: the switch is the window under the mouse
+// there, and an output in GEQ mode goes back to PEQ.
+TEST_F(MainFormLayout, AClickOnTheVisibleEqSwitchTurnsAGeqOutputBackToPeq)
+{
+    CKTV_OutData* output = view->GetDocument()->GetData()->GetOutput(g_currentChannel);
+    output->SetGEQMode(1);
+    view->ReloadOutputPage();
+    CWnd& eqSwitch = *view->OutputPage().GetDlgItem(5686);
+    QWidget* form = WidgetOf(*view);
+    const CPoint centre = RectIn(*view, eqSwitch).CenterPoint();
+    QWidget* under = form->childAt(centre.x, centre.y);
+    ASSERT_EQ(under, WidgetOf(eqSwitch));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(form, QPoint(centre.x, centre.y)));
+    PumpFor(5);
+    EXPECT_EQ(output->GetGEQMode(), 0);
+    EXPECT_TRUE(view->OutputPage().GetDlgItem(5200)->IsWindowEnabled()) << "the band frequencies can be edited";
 }
 
 TEST_F(MainFormLayout, ThePageCaptionsAndBandNumbersFitTheirBoxesInBothLanguages)
