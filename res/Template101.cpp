@@ -87,6 +87,7 @@ constexpr DialogControl kFormControls[] = {
     {ControlKind::Button, 2296, "", 10, 370, 30, 12, kHidden | BS_PUSHBUTTON},
     {ControlKind::Button, 2297, "", 47, 370, 30, 12, kHidden | BS_PUSHBUTTON},
 
+    // 817 by 129 units at 11, 4 make 1225 by 209 pixels, each edge rounded on its own.
     {ControlKind::TabControl, 1368, "", 11, 4, 817, 129, kChild | WS_TABSTOP},
     {ControlKind::Static, 1000, "", 88, 139, 440, 136, kChild | SS_NOTIFY},
 
