@@ -9,6 +9,7 @@
 #include "app/RT6600View.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
@@ -55,15 +56,18 @@ int CRT6600View::OpenModeFile()
         ShowReadError();
         return 0;
     }
-    ApplyPositionDelays(g_modeFilePosition);
+    ApplyPositionDelays(WithPositionTable([](PositionDelays& table) { return int{table.modeFilePosition}; }));
     return 1;
 }
 
 int CRT6600View::SaveModeFile()
 {
-    DelayMemory& row = g_positionDelays.memories[std::min<int>(g_listenPosition, kListenPositionCount - 1)];
+    DelayMemory outputs{};
     for (int k = 0; k < kOutputCount; ++k)
-        row.delays[k] = static_cast<WORD>(m_data->GetOutput(k)->GetDelay());
+        outputs.delays[k] = static_cast<WORD>(m_data->GetOutput(k)->GetDelay());
+    WithPositionTable([&](PositionDelays& table) {
+        table.memories[std::min<int>(table.listenPosition, kListenPositionCount - 1)] = outputs;
+    });
     auto path = ChooseModeFile(FALSE, ".dat_d||", InitialFileName(NAME_SAVE_MODE));
     if (!path)
         return 0;

@@ -119,6 +119,8 @@ int CRT6600View::OpenPresetFile()
     for (int c = 0; c < kOutputCount; ++c)
         m_data->GetOutput(c)->SetDelay(g_liveImage.outputs[c].basic.delay);
     RefreshStrip();
+    // The file may have brought another selected position.
+    ShowTablePosition();
     ShowOutputDelays();
     return 1;
 }
@@ -163,9 +165,7 @@ int CRT6600View::OpenAllPresetsFile()
     SendAllPresets();
     RefreshStrip();
     ShowFileTitle(dialog.GetFileTitle());
-    if (g_listenPosition > 3)
-        g_listenPosition = 3;
-    SelectPosition(g_listenPosition, 0);
+    ShowTablePosition();
     ShowOutputDelays();
     return 1;
 }

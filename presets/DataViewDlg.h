@@ -30,7 +30,7 @@ protected:
     afx_msg void OnExport();
     // Writes the list as a new spreadsheet file with one sheet of that name.
     void ExportList(const CString& sheet);
-    // The installed spreadsheet driver; empty (and the user told) when there is none.
+    // The first installed spreadsheet driver, or else the layer's own.
     CString FindExcelDriver();
     // The file to write, with its folders made; false when the user cancels.
     bool ChooseExportFile(CString& path);

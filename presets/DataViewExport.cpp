@@ -33,6 +33,9 @@ void ShowExportFailure(ExportFailure failure, const CString& detail)
     case ExportFailure::BadPath:
         ShowMessage("文件名不能用于导出!", "This file name cannot be used for the export!");
         break;
+    case ExportFailure::NoFile:
+        ShowMessage("导出失败!\n驱动程序没有写入文件!", "The export failed!\nThe spreadsheet driver wrote no file.");
+        break;
     case ExportFailure::Replace: ShowMessage("覆盖文件时出错!", "The file could not be overwritten!"); break;
     case ExportFailure::BadName:
     case ExportFailure::Open:
@@ -69,8 +72,6 @@ void CDataViewDlg::ExportList(const CString& sheet)
     if (m_list.GetItemCount() == 0)
         return;
     const CString driver = FindExcelDriver();
-    if (driver.IsEmpty())
-        return;
     CString path;
     if (!ChooseExportFile(path))
         return;
@@ -78,13 +79,10 @@ void CDataViewDlg::ExportList(const CString& sheet)
     ShowExportFailure(ExportTable(ReadTable(), sheet, driver, path, detail), detail);
 }
 
+// The layer's own driver ends the offered list, so an installed Excel driver comes first and one is always found.
 CString CDataViewDlg::FindExcelDriver()
 {
-    const CString driver = FindDriverContaining(OdbcInstalledDrivers(kDriverListSize), "Excel");
-    if (driver.IsEmpty())
-        ShowMessage("没有安装Excel!\n请先安装Excel软件才能使用导出功能!",
-                    "No Excel driver is installed!\nInstall an ODBC driver for Excel files to use the export.");
-    return driver;
+    return FindDriverContaining(OdbcOfferedDrivers(kDriverListSize), "Excel");
 }
 
 bool CDataViewDlg::ChooseExportFile(CString& path)

@@ -1,7 +1,9 @@
 #include "presets/ReportExport.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 #include "platform/io/OdbcDatabase.h"
 
@@ -25,11 +27,23 @@ CString Quoted(const CString& name)
     return "[" + name + "]";
 }
 
-// The file the driver writes before it replaces the chosen one: beside it, with the same extension.
+std::atomic<unsigned> g_temporaryCounter{0};
+
+// The file the driver writes before it replaces the chosen one: beside it,
+// with the same extension, and named after this process and a counter so
+// that it is no file of the user's.
 CString TemporaryFileFor(const CString& file)
 {
     const std::filesystem::path path(file.c_str());
-    return CString((path.parent_path() / ("~" + path.filename().string())).string().c_str());
+    for (;;) {
+        const std::string name = "~" + path.stem().string() + "." + std::to_string(getpid()) + "-" +
+                                 std::to_string(g_temporaryCounter.fetch_add(1)) + path.extension().string();
+        const std::filesystem::path temporary = path.parent_path() / name;
+        // A folder that cannot be looked into fails the driver's write, which says why.
+        std::error_code error;
+        if (!std::filesystem::exists(temporary, error))
+            return CString(temporary.string());
+    }
 }
 
 ExportFailure WriteTable(CDatabase& database, const ReportTable& table, const CString& sheet, CString& detail)
@@ -48,6 +62,23 @@ ExportFailure WriteTable(CDatabase& database, const ReportTable& table, const CS
         }
     }
     return ExportFailure::None;
+}
+
+// The driver finishes its file only when it closes, so a failed close fails the export.
+ExportFailure WriteThroughDriver(const ReportTable& table, const CString& sheet, const CString& connect,
+                                 CString& detail)
+{
+    CDatabase database;
+    if (!database.OpenEx(connect, CDatabase::noOdbcDialog)) {
+        detail = database.GetLastError();
+        return ExportFailure::Open;
+    }
+    const ExportFailure written = WriteTable(database, table, sheet, detail);
+    if (!database.Close() && written == ExportFailure::None) {
+        detail = database.GetLastError();
+        return ExportFailure::Write;
+    }
+    return written;
 }
 
 }  // namespace
@@ -111,15 +142,9 @@ ExportFailure ExportTable(const ReportTable& table, const CString& sheet, const 
     const CString connect = BuildSpreadsheetConnectString(driver, temporary);
     if (connect.IsEmpty())
         return ExportFailure::BadPath;
-    std::remove(temporary.c_str());
-    CDatabase database;
-    if (!database.OpenEx(connect, CDatabase::noOdbcDialog)) {
-        detail = database.GetLastError();
-        std::remove(temporary.c_str());
-        return ExportFailure::Open;
-    }
-    const ExportFailure written = WriteTable(database, table, sheet, detail);
-    database.Close();
+    const ExportFailure written = WriteThroughDriver(table, sheet, connect, detail);
+    if (written == ExportFailure::None && !std::filesystem::exists(temporary.c_str()))
+        return ExportFailure::NoFile;
     std::error_code error;
     if (written == ExportFailure::None)
         std::filesystem::rename(temporary.c_str(), file.c_str(), error);

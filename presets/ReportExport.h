@@ -26,11 +26,13 @@ CString BuildCreateTable(const CString& table, const std::vector<CString>& colum
 // An insert with one ? marker per column.
 CString BuildInsertRow(const CString& table, size_t columnCount);
 
-// Why an export failed, for the message the user sees.
-enum class ExportFailure { None, BadName, BadPath, Open, Write, Replace };
+// Why an export failed, for the message the user sees. NoFile: the driver
+// reported success but wrote no file where it was told to.
+enum class ExportFailure { None, BadName, BadPath, Open, Write, NoFile, Replace };
 
 // Writes the table into `file` through the driver: into a temporary file
-// beside it first, which then replaces the file, so that a failed export
-// leaves whatever was there. `detail` takes the driver's message.
+// beside it first, which replaces the file only after the driver closed
+// without failure, so that a failed export leaves whatever was there.
+// `detail` takes the driver's message.
 ExportFailure ExportTable(const ReportTable& table, const CString& sheet, const CString& driver, const CString& file,
                           CString& detail);

@@ -5,6 +5,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "platform/io/ConnectString.h"
+#include "platform/io/SpreadsheetDriver.h"
+
 namespace {
 
 bool Succeeded(SQLRETURN result)
@@ -38,6 +41,16 @@ SQLCHAR* Text(const CString& text)
     return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
 }
 
+// The attributes of a connection string that names the layer's own driver.
+bool NamesSpreadsheetDriver(const CString& connect, ConnectAttributes& attributes)
+{
+    CString error;
+    if (!ParseConnectString(connect, attributes, error))
+        return false;
+    const auto driver = attributes.find("DRIVER");
+    return driver != attributes.end() && driver->second.CompareNoCase(kSpreadsheetDriverName) == 0;
+}
+
 }  // namespace
 
 CDatabase::CDatabase() = default;
@@ -63,6 +76,11 @@ bool CDatabase::Fail(short handleType, void* handle, const char* what)
 bool CDatabase::OpenEx(const CString& connect, unsigned)
 {
     Close();
+    ConnectAttributes attributes;
+    if (NamesSpreadsheetDriver(connect, attributes)) {
+        m_spreadsheet = SpreadsheetSession::Open(attributes, m_lastError);
+        return m_spreadsheet != nullptr;
+    }
     SQLHENV environment = SQL_NULL_HENV;
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
         return Fail(0, nullptr, "The ODBC driver manager cannot be used");
@@ -71,7 +89,7 @@ bool CDatabase::OpenEx(const CString& connect, unsigned)
     SQLHDBC connection = SQL_NULL_HDBC;
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection))) {
         Fail(SQL_HANDLE_ENV, environment, "No connection can be made");
-        Close();
+        Disconnect();
         return false;
     }
     const SQLRETURN result = SQLDriverConnect(connection, nullptr, Text(connect), SQL_NTS, nullptr, 0, nullptr,
@@ -79,7 +97,7 @@ bool CDatabase::OpenEx(const CString& connect, unsigned)
     if (!Succeeded(result)) {
         Fail(SQL_HANDLE_DBC, connection, "The data source cannot be opened");
         SQLFreeHandle(SQL_HANDLE_DBC, connection);
-        Close();
+        Disconnect();
         return false;
     }
     m_connection = connection;
@@ -93,6 +111,8 @@ bool CDatabase::ExecuteSQL(const CString& sql)
 
 bool CDatabase::ExecuteWithTexts(const CString& sql, const std::vector<CString>& texts)
 {
+    if (m_spreadsheet)
+        return m_spreadsheet->Execute(sql, texts, m_lastError);
     if (!m_connection)
         return Fail(0, nullptr, "The database is not open");
     Statement statement(m_connection);
@@ -116,7 +136,16 @@ bool CDatabase::ExecuteWithTexts(const CString& sql, const std::vector<CString>&
     return true;
 }
 
-void CDatabase::Close()
+bool CDatabase::Close()
+{
+    Disconnect();
+    if (!m_spreadsheet)
+        return true;
+    const std::unique_ptr<SpreadsheetSession> session = std::move(m_spreadsheet);
+    return session->Close(m_lastError);
+}
+
+void CDatabase::Disconnect()
 {
     if (m_connection) {
         SQLDisconnect(static_cast<SQLHDBC>(m_connection));

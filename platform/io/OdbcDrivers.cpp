@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/io/SpreadsheetDriver.h"
+
 std::string OdbcInstalledDrivers(size_t size)
 {
     if (size < 2 || size > 0xFFFF)
@@ -25,4 +27,12 @@ std::string OdbcInstalledDrivers(size_t size)
         at = stop + 1;
     }
     return names;
+}
+
+std::string OdbcOfferedDrivers(size_t size)
+{
+    const std::string own = std::string(kSpreadsheetDriverName) + '\0';
+    if (size < own.size())
+        return OdbcInstalledDrivers(size);
+    return OdbcInstalledDrivers(size - own.size()) + own;
 }

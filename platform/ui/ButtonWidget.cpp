@@ -101,7 +101,6 @@ void ButtonWidget::ApplyStyle()
     WindowHost::ApplyStyle();
     const bool group = Kind() == BS_GROUPBOX;
     setAttribute(Qt::WA_TransparentForMouseEvents, group);
-    setFocusPolicy(group ? Qt::NoFocus : Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, Kind() == BS_OWNERDRAW);
     if (group)
         lower();

@@ -16,6 +16,8 @@ public:
     UINT ColorRequest() const override;
     bool PaintsItself() const override { return Kind() == BS_OWNERDRAW; }
     void ApplyStyle() override;
+    // Every kind but the group box, owner-drawn buttons too.
+    bool TakesClickFocus() const override { return Kind() != BS_GROUPBOX; }
     void SetText(const CString& text) override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,24 @@ CString FromQt(const QString& text)
     return CString(text.toUtf8().toStdString());
 }
 
+// The edit of a drop-down combo is a part of the combo, not a window of its
+// own: a press on it gives the combo the focus, as a press on the edit window
+// of the system's combo does.
+class EditPartFocus : public QObject {
+public:
+    EditPartFocus(ComboWidget& combo, QObject* parent) : QObject(parent), m_combo(combo) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                TakeClickFocus(m_combo);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ComboWidget& m_combo;
+};
+
 }  // namespace
 
 ComboWidget::ComboWidget(QWidget* parent, bool editable) : HostedWidget<QComboBox>(parent)
@@ -34,12 +53,14 @@ ComboWidget::ComboWidget(QWidget* parent, bool editable) : HostedWidget<QComboBo
         if (IsLive())
             NotifyParent(*this, CBN_SELENDOK);
     });
-    if (QLineEdit* field = lineEdit())
+    if (QLineEdit* field = lineEdit()) {
+        field->installEventFilter(new EditPartFocus(*this, field));
         QObject::connect(field, &QLineEdit::textEdited, this, [this] {
             NotifyParent(*this, CBN_EDITUPDATE);
             if (IsLive())
                 NotifyParent(*this, CBN_EDITCHANGE);
         });
+    }
 }
 
 LRESULT ComboWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)

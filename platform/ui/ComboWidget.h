@@ -12,6 +12,7 @@ public:
     LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* ClassName() const override { return "ComboBox"; }
     UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    bool TakesClickFocus() const override { return true; }
     bool PaintsItself() const override { return false; }
     CString Text() const override;
     void SetText(const CString& text) override;

@@ -80,6 +80,12 @@ LRESULT EraseWithBrush(HWND hwnd, WPARAM hdc, HBRUSH brush)
     return 1;
 }
 
+void TakeClickFocus(WindowHost& host)
+{
+    if (host.TakesClickFocus() && host.Widget()->isEnabled() && GetFocus() != host.Handle())
+        SetFocus(host.Handle());
+}
+
 void WindowHost::SetText(const CString& text)
 {
     m_text = text;
@@ -116,6 +122,10 @@ LRESULT WindowHost::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!PassOriginalToWidget(*this, message, wParam, lParam) && IsChildWindow())
             return SendMessage(GetParent(Handle()), message, wParam, lParam);
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        TakeClickFocus(*this);
+        break;
     case WM_ERASEBKGND:
         return EraseWithBrush(Handle(), wParam, classBackground);
     case WM_PAINT:

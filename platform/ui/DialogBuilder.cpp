@@ -10,6 +10,7 @@
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/ComboBoxMessages.h"
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/StaticMessages.h"
 #include "platform/ui/WindowClasses.h"
 #include "platform/ui/Wnd.h"
@@ -99,6 +100,9 @@ bool BuildDialogWindow(CWnd& object, const DialogTemplate& dialog, CWnd* parent)
     const RECT pixels = DialogUnitsToPixels(RECT{dialog.x, dialog.y, dialog.x + dialog.cx, dialog.y + dialog.cy}, base);
     const bool child = (dialog.style & WS_CHILD) && !(dialog.style & WS_POPUP);
     const DWORD style = child ? dialog.style : (dialog.style | WS_POPUP);
+    // A pop-up that names no parent belongs to the main window.
+    if (!child && !parent)
+        parent = ProgramMainWindow();
     // Created hidden; WS_VISIBLE is applied once the controls exist.
     if (!object.CreateEx(dialog.exStyle, "#32770", dialog.caption, style & ~WS_VISIBLE, pixels.left, pixels.top,
                          pixels.right - pixels.left, pixels.bottom - pixels.top, parent ? parent->m_hWnd : nullptr,

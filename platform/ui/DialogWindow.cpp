@@ -9,8 +9,6 @@ DialogWindow::DialogWindow(QWidget* parent) : HostedWidget<QWidget>(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // The dialog itself takes the focus when asked (Enter and Esc move it there).
-    setFocusPolicy(Qt::ClickFocus);
 }
 
 DialogWindow* DialogWindow::FromHandle(HWND hwnd)

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QEvent>
 
 #include <cstdio>
 #include <exception>
@@ -45,6 +46,15 @@ bool WalkPreTranslate(MSG& msg)
 const DispatchFrame* CurrentDispatch()
 {
     return t_current;
+}
+
+bool IsDoubleClick(UINT message)
+{
+    if (message == WM_LBUTTONDBLCLK)
+        return true;
+    const DispatchFrame* frame = CurrentDispatch();
+    return message == WM_LBUTTONDOWN && frame && frame->message == message && frame->original &&
+           frame->original->type() == QEvent::MouseButtonDblClick;
 }
 
 LRESULT DispatchToWindow(WindowHost& host, UINT message, WPARAM wParam, LPARAM lParam, QEvent* original,

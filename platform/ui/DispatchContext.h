@@ -22,6 +22,10 @@ struct DispatchFrame {
 // The innermost message being handled, or null.
 const DispatchFrame* CurrentDispatch();
 
+// Whether the button message being handled is a double click: windows that
+// handle no double clicks see its second press as a button-down.
+bool IsDoubleClick(UINT message);
+
 // Runs the receiver of a window for one message (nested calls stack up).
 LRESULT DispatchToWindow(WindowHost& host, UINT message, WPARAM wParam, LPARAM lParam,
                          QEvent* original = nullptr, bool viaViewport = false);

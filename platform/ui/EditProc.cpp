@@ -57,6 +57,22 @@ void SetStyleBit(WindowHost& host, DWORD bit, bool on)
     host.ApplyStyle();
 }
 
+// A double click selects the run of characters between spaces, as the
+// system's edit does: a value such as "-6.5" is selected whole.
+void SelectBetweenSpaces(EditAccess& edit)
+{
+    const QString text = edit.Content();
+    int start = edit.SelectionStart();
+    int end = edit.SelectionEnd();
+    if (start == end)
+        return;
+    while (start > 0 && !text[start - 1].isSpace())
+        --start;
+    while (end < text.size() && !text[end].isSpace())
+        ++end;
+    edit.Select(start, end);
+}
+
 // A typed character: control characters act, others go in when they may.
 LRESULT TypeCharacter(WindowHost& host, EditAccess& edit, UINT character, LPARAM keyData)
 {
@@ -190,6 +206,14 @@ LRESULT EditClassProc(WindowHost& host, EditAccess& edit, UINT message, WPARAM w
         if (wParam == VK_BACK || (IsMultiLine(host) && (wParam == VK_RETURN || wParam == VK_TAB)))
             return 0;
         break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const bool twice = IsDoubleClick(message);
+        host.WindowHost::ClassProc(message, wParam, lParam);
+        if (twice && host.IsLive())
+            SelectBetweenSpaces(edit);
+        return 0;
+    }
     case WM_CHAR:
         return TypeCharacter(host, edit, static_cast<UINT>(wParam), lParam);
     case WM_SETFOCUS:

@@ -60,6 +60,7 @@ public:
     UINT DialogCode() const override { return EditDialogCode(*this); }
     UINT ColorRequest() const override { return EditColorRequest(*this); }
     bool PaintsItself() const override { return false; }
+    bool TakesClickFocus() const override { return true; }
     void ApplyStyle() override
     {
         WindowHost::ApplyStyle();

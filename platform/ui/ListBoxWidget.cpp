@@ -26,7 +26,6 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : HostedWidget<QWidget>(parent), m
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::StrongFocus);
     m_scrollBar.hide();
     QObject::connect(&m_scrollBar, &QScrollBar::valueChanged, this, [this](int top) { ScrollTo(top); });
 }
@@ -121,7 +120,7 @@ LRESULT ListBoxWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
     case LB_ITEMFROMPOINT:
         return ItemFromPoint(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     case WM_LBUTTONDOWN:
-        SetFocus(Handle());
+        TakeClickFocus(*this);
         ::SetCapture(Handle());
         Select(LOWORD(static_cast<DWORD>(ItemFromPoint(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))), true);
         return 0;

@@ -16,6 +16,7 @@ public:
     LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* ClassName() const override { return "ListBox"; }
     UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    bool TakesClickFocus() const override { return true; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

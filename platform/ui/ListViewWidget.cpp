@@ -441,9 +441,7 @@ LRESULT ListViewWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        const DispatchFrame* frame = CurrentDispatch();
-        const bool twice = message == WM_LBUTTONDBLCLK ||
-                           (frame && frame->original && frame->original->type() == QEvent::MouseButtonDblClick);
+        const bool twice = IsDoubleClick(message);
         WindowHost::ClassProc(message, wParam, lParam);
         if (IsLive())
             Clicked(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), twice ? NM_DBLCLK : NM_CLICK);

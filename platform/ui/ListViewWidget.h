@@ -27,6 +27,7 @@ public:
     const char* ClassName() const override { return "SysListView32"; }
     UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
     bool PaintsItself() const override { return false; }
+    bool TakesClickFocus() const override { return true; }
     void ApplyStyle() override;
 
     struct CellColors {

@@ -106,8 +106,7 @@ LRESULT TabWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
     case TCM_SETIMAGELIST:
         return 0;
     case WM_LBUTTONDOWN:
-        if (!(WindowHost::style & TCS_FOCUSNEVER))
-            SetFocus(Handle());
+        TakeClickFocus(*this);
         Choose(HitTest(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))));
         return 0;
     case WM_KEYDOWN:

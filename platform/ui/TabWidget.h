@@ -14,6 +14,7 @@ public:
     LRESULT ClassProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* ClassName() const override { return "SysTabControl32"; }
     UINT DialogCode() const override { return DLGC_WANTARROWS; }
+    bool TakesClickFocus() const override { return !(WindowHost::style & TCS_FOCUSNEVER); }
 
 private:
     struct Item {

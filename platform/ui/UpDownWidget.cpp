@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/ui/BuiltInClasses.h"
 #include "platform/ui/ColorQt.h"
@@ -114,6 +115,7 @@ LRESULT UpDownWidget::ClassProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        FocusBuddyEdit();
         Press(PartAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))));
         return 0;
     case WM_MOUSEMOVE:
@@ -222,6 +224,14 @@ void UpDownWidget::Press(Part part)
     Step(part == Part::Up ? 1 : -1, HeldIncrement());
     if (IsLive())
         m_repeat.start(kFirstRepeatDelay, this);
+}
+
+// The arrows never hold the focus: a buddy edit takes it, where the steps show.
+void UpDownWidget::FocusBuddyEdit()
+{
+    WindowHost* buddy = HostFromHandle(m_buddy);
+    if (buddy && std::strcmp(buddy->ClassName(), "Edit") == 0)
+        TakeClickFocus(*buddy);
 }
 
 void UpDownWidget::Release()

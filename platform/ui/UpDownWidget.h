@@ -30,6 +30,7 @@ private:
     UINT HeldIncrement() const;
     Part PartAt(QPoint point) const;
     void Press(Part part);
+    void FocusBuddyEdit();
     void Release();
     void SetBuddy(HWND buddy);
     void AlignToBuddy();

@@ -50,6 +50,10 @@ void WindowHost::AdoptOwnObject(std::unique_ptr<CWnd> object)
 void WindowHost::ApplyStyle()
 {
     ApplyWindowFrame(*this);
+    // Qt never moves the focus on a click: the window's own button-down
+    // handling does, after PreTranslateMessage has seen the press. Tab keeps
+    // Qt's choice of a first control when a window is activated.
+    Widget()->setFocusPolicy(TakesClickFocus() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void WindowHost::RemoveHooks(const void* owner)

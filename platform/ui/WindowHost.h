@@ -55,6 +55,9 @@ public:
     virtual bool PaintsItself() const { return true; }
     // Applies the style bits to the widget after they changed.
     virtual void ApplyStyle();
+    // Whether a press of the left button gives the window the focus, as the
+    // system's controls of the kind take it in their button-down handling.
+    virtual bool TakesClickFocus() const { return false; }
     // The text the window holds (WM_GETTEXT) and its change (WM_SETTEXT).
     virtual CString Text() const { return m_text; }
     virtual void SetText(const CString& text);
@@ -130,6 +133,9 @@ private:
     CString m_className = "AfxWnd";
     bool m_surfaceRequested = false;
 };
+
+// The default button-down handling's focus move (see TakesClickFocus).
+void TakeClickFocus(WindowHost& host);
 
 // The live window with this handle, or null.
 WindowHost* HostFromHandle(HWND hwnd);

@@ -119,6 +119,8 @@ TEST_F(ModeFiles, ABrokenFileIsRefusedWithTheMessageAndChangesNothing)
         {"another signature", ModeFileBytes("MS_File", 1, kFileDelays)},
         {"the signature in other letters", ModeFileBytes("ms_mode_file", 1, kFileDelays)},
         {"a position beyond the table", ModeFileBytes("MS_Mode_File", 4, kFileDelays)},
+        {"a delay beyond 960", ModeFileBytes("MS_Mode_File", 1, {0, 0, 0, 0, 0, 961})},
+        {"a delay that reads as negative", ModeFileBytes("MS_Mode_File", 1, {0xFFFF, 0, 0, 0, 0, 0})},
         {"cut short", good.substr(0, good.size() - 1)},
         {"empty", ""},
     };

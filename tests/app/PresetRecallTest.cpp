@@ -20,6 +20,7 @@
 #include "platform/ui/WindowHost.h"
 #include "res/PresetRecallTemplates.h"
 #include "tests/app/MainViewFixture.h"
+#include "tests/support/PersonInput.h"
 
 namespace {
 
@@ -304,4 +305,25 @@ TEST_F(PresetRecall, TheViewPassesItsPresetAndFailureNoticesOn)
     EXPECT_EQ(recall->ProgressBar().GetPos(), 6);
     view->SendMessage(WM_LINK_FAILED, 0, 0);
     ASSERT_TRUE(PumpUntil([this] { return recall->ProgressBar().GetPos() == 0; }));
+}
+
+TEST_F(PresetRecall, ItsFieldsTakeAClickAndTyping)
+{
+    Open();
+    recall->ShowWindow(SW_SHOW);
+    PumpFor(10);
+    EXPECT_EQ(person::WritableEdits(*recall).size(), 1u);
+    EXPECT_TRUE(person::EditsRefusingTyping(*recall).empty());
+}
+
+TEST_F(PresetRecall, TheGatesCodeFieldTakesAClickAndTyping)
+{
+    CAdd_Set_PW_Dlg gate(view);
+    const ModalAnswerer previous = SetModalAnswerer([&](const ModalRequest&) {
+        EXPECT_EQ(person::WritableEdits(gate).size(), 1u);
+        EXPECT_TRUE(person::EditsRefusingTyping(gate).empty());
+        return ModalAnswer::Button(IDCANCEL);
+    });
+    gate.DoModal();
+    SetModalAnswerer(previous);
 }

@@ -8,6 +8,7 @@
 #include "res/ProgramDlgIds.h"
 #include "tests/app/ProgramDlgFixture.h"
 #include "tests/link/view/DialogProbe.h"
+#include "tests/support/PersonInput.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -175,4 +176,14 @@ TEST_F(ProgramDlgFiles, StoringToTheComputerSavesOnePresetOrReadsAllFromTheDevic
     EXPECT_EQ(access(allPath, F_OK), 0);
     EXPECT_NE(access(folder.Path("DataFile/effect.jssh"), F_OK), 0);
     EXPECT_EQ(boxes, std::vector<CString>{});
+}
+
+TEST_F(ProgramDlgTest, TheGroupNameTakesAClickAndTypingOnline)
+{
+    ASSERT_TRUE(ConnectOnline());
+    RunDialog([&](CProgramDlg& dialog) {
+        // The effect name lies outside the part of the dialog its window shows.
+        EXPECT_EQ(person::WritableEdits(dialog).size(), 1u);
+        EXPECT_TRUE(person::EditsRefusingTyping(dialog).empty());
+    });
 }

@@ -157,7 +157,9 @@ TEST_F(ViewPresetFiles, OpeningAPresetOfflineAppliesItThenReportsTheMissingDevic
     EXPECT_TRUE(SameBlocks(g_liveImage, saved.live));
     EXPECT_EQ(Data().GetOutput(2)->GetDelay(), 480);
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
-    EXPECT_EQ(g_listenPosition, 7) << "the file's position byte as it stood";
+    EXPECT_EQ(g_listenPosition, 3) << "the file's position byte, kept within the table";
+    EXPECT_EQ(view->PositionButton(0).GetCheck(), 0);
+    EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("scene"));
     EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
 }
@@ -172,6 +174,7 @@ TEST_F(ViewPresetFiles, OpeningAllPresetsOfflineAppliesThemAndLimitsThePositionS
         EXPECT_TRUE(SameBlocks(g_presetImages[n], saved.stored[n])) << "stored preset " << n + 1;
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
     EXPECT_EQ(g_listenPosition, 3);
+    EXPECT_EQ(view->PositionButton(0).GetCheck(), 0);
     EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("car"));
     EXPECT_TRUE(boxes.empty());
@@ -184,6 +187,10 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
     folder.WriteText("DataFile/broken.jssh", "{}");
     folder.WriteText("DataFile/broken.jsah", "{}");
     std::rename(DataFile("scene.jssh"), DataFile("SCENE.JSSH"));
+    // A delay beyond 960 would go to the outputs and the device as it stands.
+    g_liveImage.outputs[1].basic.delay = 961;
+    ASSERT_EQ(CPresetJson().SaveSingle(DataFile("far.jssh")), 1);
+    ASSERT_EQ(CPresetJson().SaveAll(DataFile("far.jsah")), 1);
     const struct {
         std::function<int()> command;
         const char* name;
@@ -192,11 +199,14 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
         {[this] { return view->OnOpenPresetFile(); }, "broken.jssh", "Read presets file  error!"},
         {[this] { return view->OnOpenPresetFile(); }, "car.jsah", "error for file!"},
         {[this] { return view->OnOpenPresetFile(); }, "SCENE.JSSH", "error for file!"},
+        {[this] { return view->OnOpenPresetFile(); }, "far.jssh", "Read presets file  error!"},
         {[this] { return view->OnOpenAllPresetsFile(); }, "broken.jsah", "Read all presets file error!"},
+        {[this] { return view->OnOpenAllPresetsFile(); }, "far.jsah", "Read all presets file error!"},
         {[this] { return view->OnOpenAllPresetsFile(); }, "SCENE.JSSH", "Read all MusicFile Error"},
     };
     const DeviceImage live = g_liveImage;
     const int gain = Data().GetOutput(2)->GetGain();
+    const int delay = Data().GetOutput(1)->GetDelay();
     for (const auto& c : cases) {
         boxes.clear();
         answer = DataFile(c.name);
@@ -204,6 +214,7 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
         EXPECT_EQ(boxes, std::vector<CString>{CString(c.message)}) << c.name;
         EXPECT_EQ(std::memcmp(&g_liveImage, &live, sizeof live), 0) << c.name;
         EXPECT_EQ(Data().GetOutput(2)->GetGain(), gain) << c.name;
+        EXPECT_EQ(Data().GetOutput(1)->GetDelay(), delay) << c.name;
     }
 }
 

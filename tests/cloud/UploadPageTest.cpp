@@ -9,6 +9,7 @@
 #include "platform/ui/WindowHost.h"
 #include "res/CloudDialogIds.h"
 #include "tests/cloud/UploadPageFixture.h"
+#include "tests/support/PersonInput.h"
 
 namespace {
 
@@ -221,3 +222,13 @@ TEST_F(UploadPageTest, TabStepsTheFourEditsAndTakesThePriceOnlyWhileCharged)
 }
 
 }  // namespace
+
+TEST_F(UploadPageTest, ItsFieldsTakeAClickAndTyping)
+{
+    QueueUsualLists();
+    Run(m_window, [&](CLoadingAndUpDownDlg&) {
+        EXPECT_EQ(person::WritableEdits(m_page).size(), 3u);
+        EXPECT_TRUE(person::EditsRefusingTyping(m_page).empty());
+        return IDCANCEL;
+    });
+}

@@ -18,6 +18,7 @@
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"
 #include "tests/editors/SubwooferPageHarness.h"
+#include "tests/support/PersonInput.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ protected:
     std::unique_ptr<CKTV_Data> data;
     std::unique_ptr<SubwooferPageHarness> harness;
 };
+
+// The page takes the focus on every press; the field clicked takes it back.
+TEST_F(SubwooferPageTest, EveryFieldAClickReachesTakesTyping)
+{
+    EXPECT_FALSE(person::WritableEdits(harness->page).empty());
+    EXPECT_TRUE(person::EditsRefusingTyping(harness->page).empty());
+}
 
 TEST_F(SubwooferPageTest, EveryValueFromItsEditOrSpinReachesTheRecordAtBothEnds)
 {

@@ -1,19 +1,21 @@
 // The report window: its list of five outputs in the current language with
 // the delay of the listening position current at opening, columns that keep
-// their widths, its print, and an export that finds no spreadsheet driver,
-// says so and writes nothing.
+// their widths, its print, and its export, clicked as a person does: a
+// workbook read back with a real reader, Cancel, and an installed driver
+// that writes no file.
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "controls/GraphViewFlags.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"
+#include "platform/ui/WindowHost.h"
 #include "platform/ui/WindowMessages.h"
 #include "presets/DataViewDlg.h"
 #include "presets/ReportRows.h"
@@ -22,6 +24,7 @@
 #include "tests/support/OdbcConfig.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XlsReader.h"
 
 namespace {
 
@@ -46,6 +49,13 @@ protected:
     void Open()
     {
         ASSERT_TRUE(dialog.Create(IDD_DATA_VIEW));
+    }
+    // A left click at the middle of the Export button, through Qt's input events.
+    void ClickExport()
+    {
+        dialog.ShowWindow(SW_SHOW);
+        QWidget* button = dialog.GetDlgItem(IDC_REPORT_EXPORT)->Host()->Widget();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
     CString Text(int id) const
     {
@@ -133,37 +143,16 @@ TEST_F(DataViewDlgTest, PrintsTheListWithItsHeaderAndPageNumbers)
     EXPECT_GE(CountPdfPages(folder.ReadText("report.pdf")), 2u);
 }
 
-TEST_F(DataViewDlgTest, WithoutASpreadsheetDriverTheExportSaysSoAndWritesNothing)
+TEST_F(DataViewDlgTest, ClickingExportWritesTheWholeListAsAWorkbookIntoTheChosenFile)
 {
-    const OdbcConfig config(OdbcDriverList{{"SQLite3", "/nowhere/sqlite.so"}});
+    const OdbcConfig config(OdbcDriverList{{"SQLite3", "/nowhere/sqlite.so"}});  // no Excel driver installed
     Open();
-    const auto before = std::distance(std::filesystem::directory_iterator(OdbcConfig::Folder().c_str()), {});
-    for (const int language : {0, 1}) {
-        g_langChinese = language;
-        ModalScript script([](const ModalRequest&) { return ModalAnswer::Button(IDOK); });
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REPORT_EXPORT, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_REPORT_EXPORT)->GetSafeHwnd()));
-        EXPECT_EQ(script.Kinds(), std::vector<ModalKind>{ModalKind::MessageBox}) << "no file is asked for";
-        ASSERT_EQ(script.BoxTexts().size(), 1u);
-        EXPECT_EQ(script.BoxTexts()[0], language ? "没有安装Excel!\n请先安装Excel软件才能使用导出功能!"
-                                                 : "No Excel driver is installed!\nInstall an ODBC driver for "
-                                                   "Excel files to use the export.");
-    }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(OdbcConfig::Folder().c_str()), {}), before);
-}
-
-TEST_F(DataViewDlgTest, ExportsTheListIntoTheChosenFileThroughTheSpreadsheetDriver)
-{
-    if (OdbcConfig::SqliteDriver().empty())
-        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
-    const OdbcConfig config(OdbcDriverList{{"SQLite3", "/nowhere/sqlite.so"},
-                                           {"Test Excel Driver", OdbcConfig::SqliteDriver()}});
-    Open();
-    const CString target = OdbcConfig::Folder() + "/report.xls";
+    const TempFolder folder;
+    const CString target = folder.Path("chosen/report.xls");
     ModalScript script([&](const ModalRequest& r) {
         return r.kind == ModalKind::SaveFile ? ModalAnswer::Paths({target}) : ModalAnswer::Button(IDOK);
     });
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_REPORT_EXPORT, BN_CLICKED), 0);
+    ClickExport();
     ASSERT_EQ(script.Kinds(), std::vector<ModalKind>{ModalKind::SaveFile}) << "and no failure box";
     const ModalRequest& asked = script.asked[0];
     EXPECT_EQ(asked.caption, "Load");
@@ -173,12 +162,74 @@ TEST_F(DataViewDlgTest, ExportsTheListIntoTheChosenFileThroughTheSpreadsheetDriv
     const std::string name = std::filesystem::path(asked.initialPath.c_str()).filename().string();
     EXPECT_EQ(name.size(), 18u) << name;  // year, month, day, hour, minute, second and ".xls"
     EXPECT_EQ(name.substr(14), ".xls");
-    std::ifstream in(target.c_str(), std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(written.rfind("SQLite format 3", 0), 0u);
-    EXPECT_NE(written.find("Front.Right"), std::string::npos);
-    EXPECT_NE(written.find("EQ31Gain"), std::string::npos);
-    std::filesystem::remove(target.c_str());
+
+    const XlsBook book = ReadXls(target);
+    ASSERT_TRUE(book.read) << book.problems;
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const XlsSheet& sheet = book.sheets[0];
+    EXPECT_EQ(sheet.name, "Report");
+    const char* titles[] = {"Args", "Front.Left", "Front.Right", "Rear.Left", "Rear.Right", "Sub"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(sheet.Text(0, column), titles[column]);
+    for (int row = 0; row < kReportRowCount; ++row)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(sheet.Text(row + 1, column), dialog.m_list.GetItemText(row, column)) << row << " " << column;
+    EXPECT_EQ(sheet.Text(kDelayRow + 1, 2), "1 samples");  // listening position 0, output 2
+}
+
+TEST_F(DataViewDlgTest, TheChineseListIsExportedWithItsChineseTexts)
+{
+    const OdbcConfig config(OdbcDriverList{});
+    g_langChinese = 1;
+    Open();
+    const TempFolder folder;
+    ModalScript script([&](const ModalRequest& r) {
+        return r.kind == ModalKind::SaveFile ? ModalAnswer::Paths({folder.Path("报表.xls")}) : ModalAnswer::Button(IDOK);
+    });
+    ClickExport();
+    ASSERT_EQ(script.Kinds(), std::vector<ModalKind>{ModalKind::SaveFile});
+    EXPECT_EQ(script.asked[0].caption, "导出");
+    const XlsBook book = ReadXls(folder.Path("报表.xls"));
+    ASSERT_TRUE(book.read) << book.problems;
+    ASSERT_EQ(book.sheets.size(), 1u);
+    EXPECT_EQ(book.sheets[0].Text(0, 1), "前左");
+    EXPECT_EQ(book.sheets[0].Text(1, 0), "均衡1类型");
+}
+
+TEST_F(DataViewDlgTest, CancellingTheFileDialogWritesNothing)
+{
+    const OdbcConfig config(OdbcDriverList{});
+    Open();
+    ModalScript script([](const ModalRequest&) { return ModalAnswer::Button(IDCANCEL); });
+    ClickExport();
+    ASSERT_EQ(script.Kinds(), std::vector<ModalKind>{ModalKind::SaveFile}) << "and no box after it";
+    EXPECT_FALSE(std::filesystem::exists(script.asked[0].initialPath.c_str())) << "the proposed file is not written";
+}
+
+// Debian's SQLite driver, installed under an Excel name, is chosen before the
+// layer's own; it ignores the file the connection string names.
+TEST_F(DataViewDlgTest, AnInstalledDriverThatWritesNoFileIsReportedAsSuch)
+{
+    if (OdbcConfig::SqliteDriver().empty())
+        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    const OdbcConfig config(OdbcDriverList{{"Test Excel Driver", OdbcConfig::SqliteDriver()}});
+    Open();
+    const TempFolder folder;
+    folder.WriteText("report.xls", "old content");
+    for (const int language : {0, 1}) {
+        g_langChinese = language;
+        ModalScript script([&](const ModalRequest& r) {
+            return r.kind == ModalKind::SaveFile ? ModalAnswer::Paths({folder.Path("report.xls")})
+                                                 : ModalAnswer::Button(IDOK);
+        });
+        ClickExport();
+        EXPECT_EQ(script.Kinds(), (std::vector<ModalKind>{ModalKind::SaveFile, ModalKind::MessageBox}));
+        ASSERT_EQ(script.BoxTexts().size(), 1u);
+        EXPECT_EQ(script.BoxTexts()[0], language ? "导出失败!\n驱动程序没有写入文件!"
+                                                 : "The export failed!\nThe spreadsheet driver wrote no file.");
+    }
+    EXPECT_EQ(folder.ReadText("report.xls"), "old content");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"report.xls"});
 }
 
 TEST_F(DataViewDlgTest, ExportsOnlyInTheDevicesTwoLayoutsAndOnlyAListWithRows)

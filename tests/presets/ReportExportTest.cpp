@@ -1,17 +1,22 @@
-// The spreadsheet export: the driver found in the installed list, the
+// The spreadsheet export: the driver found in the offered list, the
 // connection string and statements (names quoted, values only as
-// parameters, unusable names and paths refused), and the export itself on
-// the SQLite driver standing in for a spreadsheet driver, which replaces
-// the chosen file only when the whole table is written.
+// parameters, unusable names and paths refused), and the export itself
+// through the layer's own driver, read back as a workbook, which replaces
+// the chosen file only when the whole table is written. An installed driver
+// that ignores the file it is given is caught.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "model/KTV_Data.h"
+#include "model/SessionFlags.h"
+#include "platform/io/OdbcDrivers.h"
+#include "platform/io/SpreadsheetDriver.h"
 #include "presets/ReportExport.h"
+#include "presets/ReportRows.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/OdbcConfig.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XlsReader.h"
 
 namespace {
 
@@ -62,63 +67,153 @@ TEST(ReportExport, NamesAndPathsThatCannotBeQuotedAreRefused)
         EXPECT_EQ(BuildSpreadsheetConnectString(c.driver, c.file), "") << c.driver << " " << c.file;
 }
 
-class ExportThroughDriver : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (OdbcConfig::SqliteDriver().empty())
-            GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
-        config = std::make_unique<OdbcConfig>(OdbcDriverList{{"Test Excel Driver", OdbcConfig::SqliteDriver()},
-                                                             {"Broken Excel Driver", "/nowhere/none.so"}});
-        table.columns = {"Args", "Front.Left"};
-        table.rows = {{"EQ1 Gain", "x'); DROP TABLE [Report]; --"}, {"Mute", "say \"it's\""}, {"short"}};
-    }
-    void TearDown() override { std::filesystem::remove(target.c_str()); }
-    std::string Written() const
-    {
-        std::ifstream in(target.c_str(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    const CString target = OdbcConfig::Folder() + "/report.xls";
-    std::unique_ptr<OdbcConfig> config;
-    ReportTable table;
-};
-
-TEST_F(ExportThroughDriver, TheTableReplacesTheChosenFileWithEveryTextAsItIs)
+// A record with a shelving band and a changed gain, as the report window lists it.
+ReportTable KnownReport(bool chinese)
 {
-    std::ofstream(target.c_str()) << "old content";
-    CString detail;
-    ASSERT_EQ(ExportTable(table, "Report", "Test Excel Driver", target, detail), ExportFailure::None)
-        << detail.c_str();
-    const std::string written = Written();
-    EXPECT_EQ(written.rfind("SQLite format 3", 0), 0u) << "the driver's file took the old one's place";
-    EXPECT_NE(written.find("CREATE TABLE [Report] ([Args] TEXT, [Front.Left] TEXT)"), std::string::npos);
-    for (const char* text : {"x'); DROP TABLE [Report]; --", "say \"it's\"", "EQ1 Gain", "short"})
-        EXPECT_NE(written.find(text), std::string::npos) << text;
-    EXPECT_FALSE(std::filesystem::exists(OdbcConfig::DataSourceFile().c_str())) << "no temporary file is left";
+    g_langChinese = chinese;
+    CKTV_Data device;
+    device.GetOutput(0)->GetBand(2)->SetLowShelf(1);
+    device.GetOutput(3)->GetBand(3)->SetGainIndex(260);
+    ReportTable table;
+    table.columns = chinese ? std::vector<CString>{"参数", "前左", "前右", "后左", "后右", "超低"}
+                            : std::vector<CString>{"Args", "Front.Left", "Front.Right", "Rear.Left", "Rear.Right", "Sub"};
+    const std::vector<CString> names = ReportRowNames(chinese);
+    for (const CString& name : names)
+        table.rows.push_back({name});
+    for (int output = 0; output < kReportOutputCount; ++output) {
+        const std::vector<CString> column =
+            ReportColumn(*device.GetOutput(output), CString::Formatted("%d.000MS", output));
+        for (size_t row = 0; row < column.size(); ++row)
+            table.rows[row].push_back(column[row]);
+    }
+    g_langChinese = 0;
+    return table;
 }
 
-TEST_F(ExportThroughDriver, AFailedExportLeavesTheFileThatWasThere)
+// Rows whose cells are all empty at the end of a sheet are no rows to a reader.
+size_t UsedRows(const ReportTable& table)
 {
-    std::ofstream(target.c_str()) << "old content";
+    size_t used = 0;
+    for (size_t row = 0; row < table.rows.size(); ++row)
+        for (const CString& cell : table.rows[row])
+            if (!cell.IsEmpty())
+                used = row + 1;
+    return used;
+}
+
+class ExportToWorkbook : public testing::Test {
+protected:
+    ExportFailure Export(const ReportTable& exported, const char* sheet = "Report",
+                         const char* driver = kSpreadsheetDriverName)
+    {
+        detail.Empty();
+        return ExportTable(exported, sheet, driver, target, detail);
+    }
+    // The target's sheet, read back; a failure ends the test.
+    void ReadBack()
+    {
+        book = ReadXls(target);
+        ASSERT_TRUE(book.read) << book.problems;
+        EXPECT_EQ(book.problems, "");
+        ASSERT_EQ(book.sheets.size(), 1u);
+    }
+    void ExpectOldFileAlone(const char* what) const
+    {
+        EXPECT_EQ(folder.ReadText("report.xls"), "old content") << what;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"report.xls"}) << what << ": no temporary file is left";
+    }
+
+    // The driver manager keeps the first configuration it reads, so every test reads this one.
+    const OdbcConfig noDrivers{OdbcDriverList{}};
+    TempFolder folder;
+    const CString target = folder.Path("report.xls");
+    ReportTable table{{"Args", "Front.Left"}, {{"EQ1 Gain", "x'); DROP TABLE [Report]; --"}, {"Mute", "say \"it's\""}}};
+    CString detail;
+    XlsBook book;
+};
+
+TEST_F(ExportToWorkbook, TheFullReportOfAKnownRecordComesBackCellForCell)
+{
+    for (const bool chinese : {false, true}) {
+        const ReportTable report = KnownReport(chinese);
+        ASSERT_EQ(report.rows.size(), static_cast<size_t>(kReportRowCount));
+        ASSERT_EQ(Export(report), ExportFailure::None) << detail.c_str();
+        ASSERT_NO_FATAL_FAILURE(ReadBack());
+        const XlsSheet& sheet = book.sheets[0];
+        EXPECT_EQ(sheet.name, "Report");
+        EXPECT_EQ(sheet.rowCount, 1 + UsedRows(report)) << chinese;
+        EXPECT_EQ(sheet.columnCount, report.columns.size());
+        for (size_t column = 0; column < report.columns.size(); ++column)
+            EXPECT_EQ(sheet.Text(0, column), report.columns[column]) << chinese;
+        for (size_t row = 0; row < report.rows.size(); ++row)
+            for (size_t column = 0; column < report.columns.size(); ++column)
+                EXPECT_EQ(sheet.Text(row + 1, column), report.rows[row][column])
+                    << chinese << " row " << row << " column " << column;
+    }
+}
+
+TEST_F(ExportToWorkbook, TheWorkbookReplacesTheChosenFileAndLeavesAUsersTildeFileAlone)
+{
+    folder.WriteText("report.xls", "old content");
+    folder.WriteText("~report.xls", "the user's own");
+    ASSERT_EQ(Export(table), ExportFailure::None) << detail.c_str();
+    ASSERT_NO_FATAL_FAILURE(ReadBack());
+    EXPECT_EQ(book.sheets[0].Text(2, 1), "say \"it's\"");
+    EXPECT_EQ(folder.ReadText("~report.xls"), "the user's own");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"report.xls", "~report.xls"}));
+}
+
+TEST_F(ExportToWorkbook, AFailedExportLeavesTheFileThatWasThere)
+{
+    folder.WriteText("report.xls", "old content");
+    ReportTable tooLong = table;
+    tooLong.rows[0][1] = CString(std::string(32768, 'x'));
     const struct {
-        const char* driver;
+        const char* what;
+        const ReportTable& exported;
         const char* sheet;
+        const char* driver;
         ExportFailure failure;
     } cases[] = {
-        {"Broken Excel Driver", "Report", ExportFailure::Open},
-        {"Test Excel Driver", "Bad]Sheet", ExportFailure::BadName},
+        {"unquotable sheet", table, "Bad]Sheet", kSpreadsheetDriverName, ExportFailure::BadName},
+        {"sheet the format refuses", table, "Bad:Sheet", kSpreadsheetDriverName, ExportFailure::Write},
+        {"cell too long", tooLong, "Report", kSpreadsheetDriverName, ExportFailure::Write},
+        {"no such driver", table, "Report", "Missing Excel Driver", ExportFailure::Open},
     };
     for (const auto& c : cases) {
-        CString detail;
-        EXPECT_EQ(ExportTable(table, c.sheet, c.driver, target, detail), c.failure) << c.driver;
-        EXPECT_EQ(Written(), "old content") << c.driver;
-        EXPECT_FALSE(std::filesystem::exists(OdbcConfig::DataSourceFile().c_str())) << c.driver;
+        EXPECT_EQ(Export(c.exported, c.sheet, c.driver), c.failure) << c.what;
+        EXPECT_EQ(detail.IsEmpty(), c.failure == ExportFailure::BadName) << c.what << ": " << detail.c_str();
+        ExpectOldFileAlone(c.what);
     }
-    CString detail;
-    EXPECT_EQ(ExportTable(table, "Report", "Test Excel Driver", OdbcConfig::Folder() + "/bad;name.xls", detail),
+    CString unused;
+    EXPECT_EQ(ExportTable(table, "Report", kSpreadsheetDriverName, folder.Path("bad;name.xls"), unused),
               ExportFailure::BadPath);
+}
+
+TEST_F(ExportToWorkbook, AWorkbookThatCannotBeWrittenLeavesTheFileThatWasThere)
+{
+    folder.WriteText("report.xls", "old content");
+    ExportFailure failure = ExportFailure::None;
+    {
+        const FileSizeLimit limit(1024);
+        failure = Export(table);
+    }
+    EXPECT_EQ(failure, ExportFailure::Write);
+    EXPECT_NE(detail.Find("cannot be written"), -1) << detail.c_str();
+    ExpectOldFileAlone("failed write");
+}
+
+// Debian's SQLite driver, installed under an Excel name, comes before the
+// layer's own and takes its file from Database=, not from DBQ.
+TEST_F(ExportToWorkbook, AnInstalledDriverThatWritesNoFileIsCaught)
+{
+    if (OdbcConfig::SqliteDriver().empty())
+        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    const OdbcConfig installed(OdbcDriverList{{"SQLite Excel Driver", OdbcConfig::SqliteDriver()}});
+    EXPECT_EQ(FindDriverContaining(OdbcOfferedDrivers(2000), "Excel"), "SQLite Excel Driver");
+    folder.WriteText("report.xls", "old content");
+    EXPECT_EQ(Export(table, "Report", "SQLite Excel Driver"), ExportFailure::NoFile) << detail.c_str();
+    ExpectOldFileAlone("driver without a file");
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ OdbcConfig::OdbcConfig(const OdbcDriverList& drivers)
         installed += "[" + name + "]\nDescription=" + name + "\nDriver=" + library + "\n\n";
     const TempFolder& folder = SharedFolder();
     folder.WriteText("odbcinst.ini", installed);
-    const std::string source = drivers.empty() ? std::string() : drivers.front().first;
-    folder.WriteText("odbc.ini", "['']\nDriver=" + source + "\nDatabase=" + DataSourceFile().c_str() + "\n");
-    std::filesystem::remove(DataSourceFile().c_str());
+    folder.WriteText("odbc.ini", "");
     Remember("ODBCSYSINI", m_hadSysIni, m_oldSysIni);
     Remember("ODBCINI", m_hadIni, m_oldIni);
     setenv("ODBCSYSINI", folder.Path().c_str(), 1);
@@ -51,17 +49,11 @@ OdbcConfig::~OdbcConfig()
 {
     Restore("ODBCSYSINI", m_hadSysIni, m_oldSysIni);
     Restore("ODBCINI", m_hadIni, m_oldIni);
-    std::filesystem::remove(DataSourceFile().c_str());
 }
 
 CString OdbcConfig::Folder()
 {
     return SharedFolder().Path();
-}
-
-CString OdbcConfig::DataSourceFile()
-{
-    return SharedFolder().Path("~report.xls");
 }
 
 std::string OdbcConfig::SqliteDriver()

@@ -23,6 +23,7 @@
 #include "tests/link/view/DialogProbe.h"
 #include "tests/link/view/PortFixtures.h"
 #include "tests/platform/ui/ModalAnswers.h"
+#include "tests/support/PersonInput.h"
 #include "tests/support/TempSettings.h"
 
 namespace {
@@ -286,4 +287,15 @@ TEST_F(UpgradeDialog, EnterAndEscapeInThePathNeitherStartNorClose)
     }), IDNO);
     EXPECT_EQ(g_firmwareMode, 0);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(UpgradeDialog, ItsFieldsTakeAClickAndTyping)
+{
+    CUpgradeDlg dialog(*session, update, folder);
+    dialog.SetPortLister(Ports({}));
+    Run(dialog, [&] {
+        EXPECT_EQ(person::WritableEdits(dialog).size(), 1u);
+        EXPECT_TRUE(person::EditsRefusingTyping(dialog).empty());
+        return IDNO;
+    });
 }
