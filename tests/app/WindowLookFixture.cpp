@@ -37,6 +37,7 @@ bool Matches(const FindingMatch& match, const LayoutFinding& finding)
 }
 
 constexpr const char* kOutside = "outside";
+constexpr const char* kOutsideClient = "outside its parent's visible client area";
 constexpr const char* kOverlap = "overlaps";
 constexpr const char* kPictureCut = "picture cut";
 
@@ -51,6 +52,16 @@ const FindingMatch kDesignedPlacements[] = {
     {"program-groups", 1003, 1003, "outside the window", "the effect name"},
     {"program-groups", 1848, 1849, "outside the window", "the effect label and the default setup's frame"},
     {"main-output", 5320, 5350, kOverlap, "template 136 stands each band's BY switch over the foot of its fader"},
+    // The output page's channel block lies below the page's visible area; the
+    // main view's strip offers its settings on screen.
+    {"main-output", 1001, 1015, kOutsideClient, "the channel block's crossover"},
+    {"main-output", 1308, 1308, kOutsideClient, "the channel block's limiter spin"},
+    {"main-output", 1351, 1352, kOutsideClient, "the channel block's crossover spins"},
+    {"main-output", 1427, 1428, kOutsideClient, "the channel block's crossover captions"},
+    {"main-output", 1470, 1471, kOutsideClient, "the channel block's delay and limiter captions"},
+    {"main-output", 1609, 1627, kOutsideClient, "the channel block's limiter and gain"},
+    {"main-output", 1860, 1870, kOutsideClient, "the channel block's polarity and its All ByPass"},
+    {"main-output", 6710, 6733, kOutsideClient, "the channel block's input mix"},
     {"subwoofer-page", 7680, 7682, kOverlap,
      "each band's Bypass box stands at the foot of its fader, whose bitmap reaches 1 px into it"},
     {"cloud-login", 2283, 2283, kOutside,
@@ -65,22 +76,6 @@ const FindingMatch kDesignedPlacements[] = {
     {"cloud-upload", 2282, 2282, kOverlap, "the close button stands on the container's top edge"},
 };
 
-// Faults of the main form, its output page and the firmware update dialog
-// that another change mends: found and shown, but not failed on. Empty this
-// list as those changes land.
-const FindingMatch kPendingLayoutFixes[] = {
-    {"main-output", 0, 0, kOutside, "the main form's tab area is 1104 px wide, not the page's 1225 px"},
-    {"main-output", 136, 136, kPictureCut, "the main form's tab area is 1104 px wide, not the page's 1225 px"},
-    {"main-output", 1013, 1013, kOverlap, "the main form's crossover rows stand closer than its combo boxes are tall"},
-    {"main-output", 1015, 1015, kOverlap, "the main form's crossover rows stand closer than its combo boxes are tall"},
-    {"main-output", 8630, 8635, kOverlap,
-     "the strip's faders cover the tops of their gain read-outs, cutting \"0dB\" at the top"},
-    {"main-output", 2225, 2225, kOverlap, "the master volume's fader covers the top of its read-out"},
-    {"firmware-update", 0, 0, "outside the window",
-     "the firmware update dialog's fixed size is smaller than its group"},
-    {"firmware-update", 1889, 1889, kOverlap,
-     "the firmware update dialog's status line runs over its group's bottom line"},
-};
 
 const FindingMatch* FirstMatch(std::span<const FindingMatch> list, const LayoutFinding& finding)
 {
@@ -123,18 +118,11 @@ void WindowLook::Look(QWidget& window, const std::string& name)
 {
     const std::string shown = name + "-" + Language();
     QCoreApplication::processEvents();
-    std::ostringstream faults, pending;
-    for (const LayoutFinding& finding : WalkLayout(window, shown)) {
-        if (FirstMatch(kDesignedPlacements, finding))
-            continue;
-        if (const FindingMatch* fix = FirstMatch(kPendingLayoutFixes, finding))
-            pending << "  " << finding << " (" << fix->why << ")\n";
-        else
+    std::ostringstream faults;
+    for (const LayoutFinding& finding : WalkLayout(window, shown))
+        if (!FirstMatch(kDesignedPlacements, finding))
             faults << "  " << finding << "\n";
-    }
     EXPECT_TRUE(faults.str().empty()) << shown << ":\n" << faults.str();
-    if (!pending.str().empty())
-        std::cout << "pending another change, " << shown << ":\n" << pending.str();
     SavePicture(window, shown);
 }
 
