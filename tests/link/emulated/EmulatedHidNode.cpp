@@ -15,9 +15,11 @@ constexpr guint kTickMs = 2;
 
 EmulatedHidNode::EmulatedHidNode(UsbTestbed& testbed, const EmulatedTuner& tuner, OutputSink output,
                                  InputSource input)
-    : m_output(std::move(output)),
+    : m_testbed(testbed),
+      m_devNode(tuner.devNode()),
+      m_output(std::move(output)),
       m_input(std::move(input)),
-      m_terminal(umockdev_testbed_get_dev_fd(testbed.Get(), tuner.devNode().c_str())),
+      m_terminal(umockdev_testbed_get_dev_fd(testbed.Get(), m_devNode.c_str())),
       m_context(g_main_context_new()),
       m_handler(umockdev_ioctl_base_new())
 {
@@ -26,7 +28,7 @@ EmulatedHidNode::EmulatedHidNode(UsbTestbed& testbed, const EmulatedTuner& tuner
     // The handler serves its clients on the context that is the thread's default when it is attached.
     g_main_context_push_thread_default(m_context);
     m_attached = m_terminal >= 0
-                 && umockdev_testbed_attach_ioctl(testbed.Get(), tuner.devNode().c_str(), m_handler, nullptr);
+                 && umockdev_testbed_attach_ioctl(testbed.Get(), m_devNode.c_str(), m_handler, nullptr);
     g_main_context_pop_thread_default(m_context);
 
     GSource* tick = g_timeout_source_new(kTickMs);
@@ -43,6 +45,9 @@ EmulatedHidNode::EmulatedHidNode(UsbTestbed& testbed, const EmulatedTuner& tuner
 
 EmulatedHidNode::~EmulatedHidNode()
 {
+    // Detached while the thread still turns, so that its listener can end.
+    if (m_attached)
+        umockdev_testbed_detach_ioctl(m_testbed.Get(), m_devNode.c_str(), nullptr);
     m_stopping = true;
     g_main_context_wakeup(m_context);
     m_thread.join();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
 
 #include "model/SendData.h"
@@ -40,6 +41,8 @@ private:
     // Stages the next ready report and marks the node readable while one is staged.
     void StageInput();
 
+    UsbTestbed& m_testbed;
+    const std::string m_devNode;
     OutputSink m_output;
     InputSource m_input;
     int m_terminal;  // the controlling side of the node's pseudo-terminal

@@ -9,6 +9,7 @@
 
 #include "link/HidLinkState.h"
 #include "model/DeviceImage.h"
+#include "model/SystemItems.h"
 #include "tests/link/LinkSessionFixture.h"
 #include "tests/link/emulated/EmulatedHidNode.h"
 #include "tests/link/emulated/UsbTestbed.h"
@@ -74,7 +75,8 @@ TEST_F(EmulatedLinkTest, ConnectsWithTheIdentityExchangeOverTheEmulatedNode)
     Emulated([this](DeviceSimulator& d) {
         ASSERT_FALSE(d.Received().empty());
         const FrameHeader first = d.Received().front().header;
-        EXPECT_EQ(first.blockType, BLOCK_SYSTEM) << "the first report asks for the identity";
+        EXPECT_EQ(first.blockType, BLOCK_SYSTEM);
+        EXPECT_EQ(first.channel, SYS_FIRMWARE_ID) << "the first report asks for the identity";
         EXPECT_TRUE(std::equal(g_firmwareIdentity.begin() + kIdentityOffset,
                                g_firmwareIdentity.begin() + kIdentityOffset + kIdentityLength,
                                d.memory.system.identity.begin()))
