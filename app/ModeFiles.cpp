@@ -30,9 +30,16 @@ std::optional<CString> ChooseModeFile(BOOL open, const char* filter, const CStri
     return dialog.GetPathName();
 }
 
-void ShowReadError() { AfxMessageBox(g_langChineseCopy ? "读模式文件错误!" : "Read Mode File  Error", MB_OK); }
+// Each with the system's reason below it when the file itself failed.
+void ShowReadError(const CString& reason = CString())
+{
+    AfxMessageBox(WithReason(g_langChineseCopy ? "读模式文件错误!" : "Read Mode File  Error", reason), MB_OK);
+}
 
-void ShowSaveError() { AfxMessageBox(g_langChineseCopy ? "保存模式文件错误!" : "Save Mode File Error!", MB_OK); }
+void ShowSaveError(const CString& reason = CString())
+{
+    AfxMessageBox(WithReason(g_langChineseCopy ? "保存模式文件错误!" : "Save Mode File Error!", reason), MB_OK);
+}
 
 }  // namespace
 
@@ -42,8 +49,9 @@ int CRT6600View::OpenModeFile()
     if (!path)
         return 0;
     CFile file;
-    if (!file.Open(path->c_str(), CFile::modeRead)) {
-        ShowReadError();
+    CFileException error;
+    if (!file.Open(path->c_str(), CFile::modeRead, &error)) {
+        ShowReadError(error.Reason());
         return 0;
     }
     int read = 0;
@@ -74,8 +82,9 @@ int CRT6600View::SaveModeFile()
     if (path->Find(kModeFileExtension) < 0)
         *path += kModeFileExtension;
     CFile file;
-    if (!file.Open(path->c_str(), CFile::modeCreate | CFile::modeWrite)) {
-        ShowSaveError();
+    CFileException error;
+    if (!file.Open(path->c_str(), CFile::modeCreate | CFile::modeWrite, &error)) {
+        ShowSaveError(error.Reason());
         return 0;
     }
     try {
@@ -92,6 +101,10 @@ int CRT6600View::SaveModeFile()
             return 0;
         }
         file.Close();
+    } catch (const CFileException& e) {
+        file.Abort();
+        ShowSaveError(e.Reason());
+        return 0;
     } catch (const CException&) {
         file.Abort();
         ShowSaveError();

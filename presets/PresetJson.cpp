@@ -54,6 +54,7 @@ int CPresetJson::LoadAllBytes(std::vector<BYTE> file) { return LoadBytes(std::mo
 
 int CPresetJson::Save(const CString& path, JsonTree (CPresetJson::*build)() const)
 {
+    m_fileError.Empty();
     m_header.infoTexts[INFO_UPLOAD_TIME] = UploadTimeNow();
     // The tree is built from the images under the worker's lock (see TakeImages).
     const JsonTree tree = [&] {
@@ -67,14 +68,23 @@ int CPresetJson::Save(const CString& path, JsonTree (CPresetJson::*build)() cons
         return 0;
     std::vector<BYTE> bytes(text.get(), text.get() + std::strlen(text.get()));
     PresetScramble(bytes.data(), bytes.size());
-    return WriteFileAtomically(path, bytes.data(), bytes.size()) ? 1 : 0;
+    CFileException error;
+    if (!WriteFileAtomically(path, bytes.data(), bytes.size(), &error)) {
+        m_fileError = error.Reason();
+        return 0;
+    }
+    return 1;
 }
 
 int CPresetJson::Load(const CString& path, Parser parse)
 {
+    m_fileError.Empty();
     std::vector<BYTE> file;
-    if (!ReadWholeFile(path, file, kMaxPresetFileLength))
+    CFileException error;
+    if (!ReadWholeFile(path, file, kMaxPresetFileLength, &error)) {
+        m_fileError = error.Reason();
         return 0;
+    }
     return LoadBytes(std::move(file), parse);
 }
 

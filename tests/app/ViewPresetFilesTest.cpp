@@ -14,6 +14,7 @@
 #include "platform/ui/CommonFileDialogs.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -295,6 +296,46 @@ TEST_F(ViewPresetFiles, AnAllPresetsFileThatCannotBeWrittenIsReported)
     g_allPresetsPath = folder.Path("missing/store.jsah");
     g_allPresetsTitle = "store";
     EXPECT_EQ(view->SaveAllPresetsFile(), 0);
-    EXPECT_EQ(boxes, std::vector<CString>{CString("Save all presets file error!")});
+    EXPECT_EQ(boxes, std::vector<CString>{CString("Save all presets file error!\nNo such file or directory")});
     EXPECT_EQ(NameDisplay(), CString(""));
+}
+
+TEST_F(ViewPresetFiles, AFullDiskOrAReadOnlyFolderIsNamedBelowTheMessage)
+{
+    const struct {
+        SmallFileSystem::State state;
+        const char* reason;
+    } cases[] = {
+        {SmallFileSystem::State::Full, "No space left on device"},
+        {SmallFileSystem::State::ReadOnly, "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        const SmallFileSystem disk(c.state);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "a small file system cannot be mounted here (it needs the right to mount)";
+        boxes.clear();
+        g_allPresetsPath = disk.Path("store.jsah");
+        EXPECT_EQ(view->SaveAllPresetsFile(), 0);
+        answer = disk.Path("one.jssh");
+        EXPECT_EQ(view->SavePresetFile(), 0);
+        EXPECT_EQ(boxes, (std::vector<CString>{CString("Save all presets file error!\n") + c.reason,
+                                               CString("Save MusicFile Error!\n") + c.reason}));
+    }
+}
+
+TEST_F(ViewPresetFiles, AFileThatCannotBeOpenedIsNamedBelowTheMessageInEitherLanguage)
+{
+    for (const int chinese : {0, 1}) {
+        g_langChinese = chinese;
+        boxes.clear();
+        answer = folder.Path("gone.jssh");
+        EXPECT_EQ(view->OpenPresetFile(), 0);
+        answer = folder.Path("gone.dat");
+        EXPECT_EQ(view->OpenPresetFile(), 0);
+        EXPECT_EQ(boxes, (std::vector<CString>{CString(chinese ? "读场景文件错误!" : "Read presets file  error!") +
+                                                   "\nNo such file or directory",
+                                               CString(chinese ? "文件错误!" : "error for file!") +
+                                                   "\nNo such file or directory"}));
+    }
+    g_langChinese = 0;
 }
