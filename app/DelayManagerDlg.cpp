@@ -6,8 +6,10 @@
 #include "app/RT6600View.h"
 #include "app/SharedDrawingObjects.h"
 #include "controls/ButtonBitmaps.h"
+#include "controls/NumSpinRange.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/CPaintDC.h"
 #include "res/DelayManagerTemplate.h"
@@ -137,7 +139,7 @@ void CDelayDlg::SetToggleLooks()
 void CDelayDlg::LoadDelays()
 {
     for (int k = 0; k < kChannels; ++k)
-        Spin(k).SetPos(OutputDelay(k));
+        ShowInRange(Spin(k), OutputDelay(k));
 }
 
 int CDelayDlg::OutputDelay(int channel) const { return m_data->GetOutput(channel)->GetDelay(); }
@@ -218,7 +220,7 @@ void CDelayDlg::OnPositionButton(UINT id) { SelectPosition(static_cast<int>(id) 
 
 void CDelayDlg::SelectPosition(int position)
 {
-    if (position == g_listenPosition)
+    if (position == SelectedPosition())
         return;
     m_lastPositionButton->SetCheck(0);
     m_view->ApplyPositionDelays(position);

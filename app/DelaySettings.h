@@ -3,9 +3,7 @@
 // links. They last for the whole run and are not stored.
 
 #include "app/ViewState.h"
-
-// An output delay is a count of samples at 48 kHz, 0 .. 960 (20 ms).
-constexpr int kMaxDelaySamples = 960;
+#include "model/DelayLimits.h"
 
 // The values of g_delayUnit.
 enum DelayUnit { DELAY_UNIT_MS = 0, DELAY_UNIT_INCH = 1, DELAY_UNIT_CM = 2, DELAY_UNIT_COUNT = 3 };
@@ -15,6 +13,3 @@ extern int g_delayLinkMode;
 // The two toggles of the delay manager; at most one is on.
 extern int g_delayPairLink;
 extern int g_delayFrontLink;
-
-// v limited to 0 .. kMaxDelaySamples.
-int ClampDelay(int v);

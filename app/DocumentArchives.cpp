@@ -1,13 +1,16 @@
 // The document's archives. A loader reads the whole file into its own buffers
 // first and changes the model only when every check has passed, so that a
-// wrong or short file leaves the presets, the records and the delay table as
-// they were.
+// wrong or short file, or one with a delay beyond its range, leaves the
+// presets, the records and the delay table as they were.
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "app/RT6600Doc.h"
+#include "model/DelayLimits.h"
+#include "model/PositionTable.h"
 #include "platform/core/CArchive.h"
 
 namespace {
@@ -38,7 +41,8 @@ int CRT6600Doc::SerializeAllPresets(CArchive& ar)
 {
     auto presets = std::make_unique<std::array<DeviceImage, kStoredPresetCount>>();
     auto live = std::make_unique<DeviceImage>();
-    if (!ReadArchive(ar, g_sigAllPresets, *presets, *live))
+    if (!ReadArchive(ar, g_sigAllPresets, *presets, *live) || !DelaysInRange(*live) ||
+        !std::ranges::all_of(*presets, [](const DeviceImage& image) { return DelaysInRange(image); }))
         return 0;
     g_presetImages = *presets;
     g_liveImage = *live;
@@ -49,7 +53,7 @@ int CRT6600Doc::SerializeAllPresets(CArchive& ar)
 int CRT6600Doc::SerializePreset(CArchive& ar)
 {
     auto live = std::make_unique<DeviceImage>();
-    if (!ReadArchive(ar, g_sigPreset, *live))
+    if (!ReadArchive(ar, g_sigPreset, *live) || !DelaysInRange(*live))
         return 0;
     g_liveImage = *live;
     // The program-send command tags a preset in the first output's name
@@ -62,18 +66,23 @@ int CRT6600Doc::SerializePreset(CArchive& ar)
 int CRT6600Doc::SerializeModeFile(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        const BYTE position = g_listenPosition;
+        const auto [position, row] = WithPositionTable([](PositionDelays& table) {
+            const BYTE selected = table.listenPosition;
+            return std::pair{selected, selected < kListenPositionCount ? table.memories[selected] : DelayMemory{}};
+        });
         if (position >= kListenPositionCount)
             return 0;
         ar << CString(g_sigModeFile) << position;
-        ar.Write(&g_positionDelays.memories[position], sizeof(DelayMemory));
+        ar.Write(&row, sizeof row);
         return 1;
     }
     BYTE position = 0;
     DelayMemory row{};
-    if (!ReadArchive(ar, g_sigModeFile, position, row) || position >= kListenPositionCount)
+    if (!ReadArchive(ar, g_sigModeFile, position, row) || position >= kListenPositionCount || !DelaysInRange(row))
         return 0;
-    g_modeFilePosition = position;
-    g_positionDelays.memories[position] = row;
+    WithPositionTable([&](PositionDelays& table) {
+        table.modeFilePosition = position;
+        table.memories[position] = row;
+    });
     return 1;
 }

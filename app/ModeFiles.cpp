@@ -9,6 +9,7 @@
 #include "app/RT6600View.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
@@ -29,9 +30,16 @@ std::optional<CString> ChooseModeFile(BOOL open, const char* filter, const CStri
     return dialog.GetPathName();
 }
 
-void ShowReadError() { AfxMessageBox(g_langChineseCopy ? "读模式文件错误!" : "Read Mode File  Error", MB_OK); }
+// Each with the system's reason below it when the file itself failed.
+void ShowReadError(const CString& reason = CString())
+{
+    AfxMessageBox(WithReason(g_langChineseCopy ? "读模式文件错误!" : "Read Mode File  Error", reason), MB_OK);
+}
 
-void ShowSaveError() { AfxMessageBox(g_langChineseCopy ? "保存模式文件错误!" : "Save Mode File Error!", MB_OK); }
+void ShowSaveError(const CString& reason = CString())
+{
+    AfxMessageBox(WithReason(g_langChineseCopy ? "保存模式文件错误!" : "Save Mode File Error!", reason), MB_OK);
+}
 
 }  // namespace
 
@@ -41,8 +49,9 @@ int CRT6600View::OpenModeFile()
     if (!path)
         return 0;
     CFile file;
-    if (!file.Open(path->c_str(), CFile::modeRead)) {
-        ShowReadError();
+    CFileException error;
+    if (!file.Open(path->c_str(), CFile::modeRead, &error)) {
+        ShowReadError(error.Reason());
         return 0;
     }
     int read = 0;
@@ -55,23 +64,27 @@ int CRT6600View::OpenModeFile()
         ShowReadError();
         return 0;
     }
-    ApplyPositionDelays(g_modeFilePosition);
+    ApplyPositionDelays(WithPositionTable([](PositionDelays& table) { return int{table.modeFilePosition}; }));
     return 1;
 }
 
 int CRT6600View::SaveModeFile()
 {
-    DelayMemory& row = g_positionDelays.memories[std::min<int>(g_listenPosition, kListenPositionCount - 1)];
+    DelayMemory outputs{};
     for (int k = 0; k < kOutputCount; ++k)
-        row.delays[k] = static_cast<WORD>(m_data->GetOutput(k)->GetDelay());
+        outputs.delays[k] = static_cast<WORD>(m_data->GetOutput(k)->GetDelay());
+    WithPositionTable([&](PositionDelays& table) {
+        table.memories[std::min<int>(table.listenPosition, kListenPositionCount - 1)] = outputs;
+    });
     auto path = ChooseModeFile(FALSE, ".dat_d||", InitialFileName(NAME_SAVE_MODE));
     if (!path)
         return 0;
     if (path->Find(kModeFileExtension) < 0)
         *path += kModeFileExtension;
     CFile file;
-    if (!file.Open(path->c_str(), CFile::modeCreate | CFile::modeWrite)) {
-        ShowSaveError();
+    CFileException error;
+    if (!file.Open(path->c_str(), CFile::modeCreate | CFile::modeWrite, &error)) {
+        ShowSaveError(error.Reason());
         return 0;
     }
     try {
@@ -88,6 +101,10 @@ int CRT6600View::SaveModeFile()
             return 0;
         }
         file.Close();
+    } catch (const CFileException& e) {
+        file.Abort();
+        ShowSaveError(e.Reason());
+        return 0;
     } catch (const CException&) {
         file.Abort();
         ShowSaveError();

@@ -94,6 +94,9 @@ public:
 
     // Listening positions (ViewPositions.cpp).
     void SelectPosition(int p, int notify);
+    // The table's selected position, kept within the table, shown with its
+    // button and row without sending: after a report or a preset file.
+    void ShowTablePosition();
     void ApplyPositionDelays(int p);
     void ShowPositionName(int p);
 

@@ -10,6 +10,7 @@
 #include "app/RT6600View.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 
 namespace {
@@ -24,12 +25,22 @@ constexpr double kMetresPerMs = 0.346;
 
 // The row the selected position names; a position byte from outside that
 // lies beyond the table reads the last row.
-DelayMemory& PositionRow(int position)
+DelayMemory& SelectedRow(PositionDelays& table)
 {
-    return g_positionDelays.memories[std::clamp(position, 0, kListenPositionCount - 1)];
+    return table.memories[std::clamp<int>(table.listenPosition, 0, kListenPositionCount - 1)];
 }
 
 int RowEntry(const DelayMemory& row, int channel) { return static_cast<short>(row.delays[channel]); }
+
+// Entry channel of the row stepped from where it reads; the new value, or
+// nothing when it already stands at the end the step goes to.
+std::optional<int> StepEntry(DelayMemory& row, int channel, int repeatCount, DelayDirection direction)
+{
+    const auto stepped = SteppedDelay(ClampDelay(RowEntry(row, channel)), repeatCount, direction);
+    if (stepped)
+        row.delays[channel] = static_cast<WORD>(*stepped);
+    return stepped;
+}
 
 double Milliseconds(int samples) { return samples * (1.0 / 48); }
 
@@ -64,11 +75,15 @@ CString CRT6600View::FormatDelayCm(int samples)
     return CString::Formatted(g_langChinese ? "%0.2f厘米" : "%0.2fCM", Milliseconds(samples) * kMetresPerMs * 100);
 }
 
-void CRT6600View::ShowDelayText(int channel, int samples) { DelayReadout(channel).SetText(FormatDelay(samples)); }
+// A value from a device beyond the range reads as its nearest end.
+void CRT6600View::ShowDelayText(int channel, int samples)
+{
+    DelayReadout(channel).SetText(FormatDelay(ClampDelay(samples)));
+}
 
 void CRT6600View::ShowPositionDelays()
 {
-    const DelayMemory& row = PositionRow(g_listenPosition);
+    const DelayMemory row = WithPositionTable([](PositionDelays& table) { return SelectedRow(table); });
     for (int k = 0; k < kChannels; ++k)
         ShowDelayText(k, RowEntry(row, k));
 }
@@ -94,14 +109,13 @@ void CRT6600View::StepDelayDown(int channel) { StepDelay(channel, false); }
 
 void CRT6600View::StepDelay(int channel, bool up)
 {
-    DelayMemory& row = PositionRow(g_listenPosition);
     const StripColumn& column = Column(channel);
     const int count = (up ? column.delayUp : column.delayDown).GetRepeatCount();
-    const auto stepped =
-        SteppedDelay(RowEntry(row, channel), count, up ? DelayDirection::Up : DelayDirection::Down);
+    const DelayDirection direction = up ? DelayDirection::Up : DelayDirection::Down;
+    const auto stepped = WithPositionTable(
+        [&](PositionDelays& table) { return StepEntry(SelectedRow(table), channel, count, direction); });
     if (!stepped)
         return;
-    row.delays[channel] = static_cast<WORD>(*stepped);
     ShowDelayText(channel, *stepped);
     g_positionDelaysPending = IsConnected() ? 1 : 0;
 }

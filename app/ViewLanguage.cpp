@@ -3,6 +3,7 @@
 
 #include "app/RT6600View.h"
 #include "model/DeviceImage.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/QtTranslations.h"
 
@@ -70,7 +71,7 @@ void CRT6600View::SetLanguageTexts()
     for (const ButtonText& text : kButtonTexts)
         SetDlgItemText(text.id, chinese ? text.chinese : text.english);
     ReformatGainTexts();
-    ShowPositionName(g_listenPosition);
+    ShowPositionName(SelectedPosition());
     m_outputPage.SetLanguageTexts();
     Invalidate();
 }

@@ -1,6 +1,9 @@
 // The main view's backdrop by language and the colour of its dialog area.
 
 #include "app/RT6600View.h"
+
+#include <algorithm>
+
 #include "controls/ButtonBitmaps.h"
 #include "controls/DialogBrush.h"
 #include "model/SessionFlags.h"
@@ -11,7 +14,12 @@ void CRT6600View::OnPaint()
 {
     CPaintDC dc(this);
     CBitmap& backdrop = g_langChinese ? m_backgroundZh : m_backgroundEn;
-    BlitBitmap(dc, backdrop, GetBitmapWidth(backdrop), GetBitmapHeight(backdrop));
+    // The backdrop is as large as the frame's outer size, so it covers the
+    // client whatever frame the platform draws; only the client is copied.
+    CRect client;
+    GetClientRect(&client);
+    BlitBitmap(dc, backdrop, std::min(GetBitmapWidth(backdrop), client.Width()),
+               std::min(GetBitmapHeight(backdrop), client.Height()));
 }
 
 HBRUSH CRT6600View::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

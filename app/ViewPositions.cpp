@@ -3,8 +3,10 @@
 
 #include "app/RT6600View.h"
 #include "app/PresetWindow.h"
+#include "model/DelayLimits.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "model/SystemItems.h"
 #include "link/LinkMessages.h"
@@ -20,13 +22,13 @@ bool IsPosition(int p) { return p >= 0 && p < kListenPositionCount; }
 
 void CRT6600View::SelectPosition(int p, int notify)
 {
-    const int old = g_listenPosition;
+    const int old = SelectedPosition();
     if (notify && p == old)
         return;
     if (IsPosition(old))
         PositionButton(old).SetCheck(0);
     if (notify) {
-        g_listenPosition = static_cast<BYTE>(p);
+        WithPositionTable([p](PositionDelays& table) { table.listenPosition = static_cast<BYTE>(p); });
         SendCommand(SYS_POSITION_DELAYS, 0);
     } else {
         p = old;
@@ -42,7 +44,7 @@ void CRT6600View::ApplyPositionDelays(int p)
 {
     if (!IsPosition(p))
         return;
-    const DelayMemory& row = g_positionDelays.memories[p];
+    const DelayMemory row = WithPositionTable([p](PositionDelays& table) { return table.memories[p]; });
     for (int k = 0; k < kOutputCount; ++k)
         m_data->GetOutput(k)->SetDelay(row.delays[k]);
     ShowOutputDelays();
@@ -55,14 +57,21 @@ void CRT6600View::ShowPositionName(int p)
     m_positionCaption.SetText(g_langChinese ? kPositionNamesZh[p] : kPositionNamesEn[p]);
 }
 
+void CRT6600View::ShowTablePosition()
+{
+    const int p = WithPositionTable([](PositionDelays& table) {
+        LimitListenPosition(table);
+        return int{table.listenPosition};
+    });
+    for (CXPButton& position : m_positions)
+        position.SetCheck(0);
+    SelectPosition(p, 0);
+}
+
 LRESULT CRT6600View::OnPositionDelays(WPARAM wParam, LPARAM lParam)
 {
     if (g_presetWindow)
         g_presetWindow->PostMessage(WM_LINK_POSITION_DELAYS, wParam, lParam);
-    if (g_listenPosition > 3)
-        g_listenPosition = 3;
-    for (CXPButton& position : m_positions)
-        position.SetCheck(0);
-    SelectPosition(g_listenPosition, 0);
+    ShowTablePosition();
     return 0;
 }

@@ -21,7 +21,11 @@ namespace {
 constexpr DWORD kPresetDialogFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr int kFileTitleBytes = 13;
 
-void ShowFileMessage(const char* chinese, const char* english) { AfxMessageBox(g_langChinese ? chinese : english, MB_OK); }
+// The message, and below it the system's reason when the file itself could not be read or written.
+void ShowFileMessage(const char* chinese, const char* english, const CString& reason = CString())
+{
+    AfxMessageBox(WithReason(g_langChinese ? chinese : english, reason), MB_OK);
+}
 
 // The name without folder and without the text from its last ".".
 CString TitleOfPath(const CString& path)
@@ -55,12 +59,18 @@ CString WithPresetExtension(CString path, const char* dottedExtension)
 
 // One of the document's older archives, read through its loader (which checks
 // the signature and applies the image itself); false when the file cannot be
-// opened or the loader refuses it.
-bool LoadDocumentArchive(CRT6600Doc* document, int (CRT6600Doc::*load)(CArchive&), const CString& path)
+// opened (reason then says why) or the loader refuses it.
+bool LoadDocumentArchive(CRT6600Doc* document, int (CRT6600Doc::*load)(CArchive&), const CString& path,
+                         CString& reason)
 {
     CFile file;
-    if (!document || !file.Open(path, CFile::modeRead | CFile::typeBinary))
+    CFileException error;
+    if (!document)
         return false;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &error)) {
+        reason = error.Reason();
+        return false;
+    }
     CArchive archive(&file, CArchive::load, 4096);
     return (document->*load)(archive) != 0;
 }
@@ -84,7 +94,7 @@ int CRT6600View::SavePresetFile()
     const CString path = WithPresetExtension(dialog.GetPathName(), ".jssh");
     m_data->PackAll();
     if (!m_presetJson.SaveSingle(path)) {
-        ShowFileMessage("保存音乐文件错误!", "Save MusicFile Error!");
+        ShowFileMessage("保存音乐文件错误!", "Save MusicFile Error!", m_presetJson.FileError());
         return 0;
     }
     ShowFileTitle(TitleOfPath(path));
@@ -99,7 +109,7 @@ int CRT6600View::OpenPresetFile()
     const CString path = dialog.GetPathName();
     if (dialog.GetFileExt() == "jssh") {
         if (!m_presetJson.LoadSingle(path)) {
-            ShowFileMessage("读场景文件错误!", "Read presets file  error!");
+            ShowFileMessage("读场景文件错误!", "Read presets file  error!", m_presetJson.FileError());
             return 0;
         }
         m_data->UnpackAll(g_liveImage, -1);
@@ -108,8 +118,9 @@ int CRT6600View::OpenPresetFile()
         SendProgram(0, 0);
     } else {
         // Channel links stay as they are with an older archive.
-        if (!LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializePreset, path)) {
-            ShowFileMessage("文件错误!", "error for file!");
+        CString reason;
+        if (!LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializePreset, path, reason)) {
+            ShowFileMessage("文件错误!", "error for file!", reason);
             return 0;
         }
         SendProgram(0, 0);
@@ -119,6 +130,8 @@ int CRT6600View::OpenPresetFile()
     for (int c = 0; c < kOutputCount; ++c)
         m_data->GetOutput(c)->SetDelay(g_liveImage.outputs[c].basic.delay);
     RefreshStrip();
+    // The file may have brought another selected position.
+    ShowTablePosition();
     ShowOutputDelays();
     return 1;
 }
@@ -136,7 +149,7 @@ int CRT6600View::ChooseAllPresetsFile()
 int CRT6600View::SaveAllPresetsFile()
 {
     if (!m_presetJson.SaveAll(g_allPresetsPath)) {
-        ShowFileMessage("保存整机场景文件错误!", "Save all presets file error!");
+        ShowFileMessage("保存整机场景文件错误!", "Save all presets file error!", m_presetJson.FileError());
         return 0;
     }
     ShowFileTitle(g_allPresetsTitle);
@@ -152,20 +165,18 @@ int CRT6600View::OpenAllPresetsFile()
     const CString path = dialog.GetPathName();
     if (dialog.GetFileExt() == "jsah") {
         if (!m_presetJson.LoadAll(path)) {
-            ShowFileMessage("读整机场景文件错误!", "Read all presets file error!");
+            ShowFileMessage("读整机场景文件错误!", "Read all presets file error!", m_presetJson.FileError());
             return 0;
         }
         m_data->UnpackAll(g_liveImage, -1);
-    } else if (!LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializeAllPresets, path)) {
-        ShowFileMessage("读所有音乐文件错误!", "Read all MusicFile Error");
+    } else if (CString reason; !LoadDocumentArchive(GetDocument(), &CRT6600Doc::SerializeAllPresets, path, reason)) {
+        ShowFileMessage("读所有音乐文件错误!", "Read all MusicFile Error", reason);
         return 0;
     }
     SendAllPresets();
     RefreshStrip();
     ShowFileTitle(dialog.GetFileTitle());
-    if (g_listenPosition > 3)
-        g_listenPosition = 3;
-    SelectPosition(g_listenPosition, 0);
+    ShowTablePosition();
     ShowOutputDelays();
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "link/view/DisplayDlg.h"
 #include "link/view/LinkWindows.h"
 #include "res/LinkTemplates.h"
+#include "res/SkinLooks.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void CRT6600View::SetupStripColumn(int k)
     c.speaker.SetCheck(0);
     c.speaker.SetLinkedLabel(&c.delay);
     c.delay.SetTextColor(RGB(0, 0, 0));
+    c.delay.SetBkColor(skin::kLabelPlate);  // black text on the dark backdrop would not read
     SetupGainField(c.gainEdit, c.gainSpin);
     SetupFader(c.fader, 281, 283, 280, 282, 21);
     SetFaces(c.micMix, 8880, 8881, 8882, 8883);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "cloud/CloudServer.h"
@@ -22,6 +23,10 @@ constexpr ULONGLONG kLargestFile = 0xFFFFFFFFu;
 // Text that may stand between the quotes of a part's header: a double quote
 // would end it early and a line end would start a header of its own.
 bool IsQuotable(std::string_view text) { return text.find_first_of("\"\r\n") == std::string_view::npos; }
+
+// The file's name without its folders, as browsers send it: the server is
+// not to learn how the user's folders are named.
+std::string LeafName(const char* path) { return std::filesystem::path(path).filename().string(); }
 
 // Only a regular file is opened (a pipe would wait for a writer); a path
 // that names none sends no file bytes.
@@ -70,7 +75,8 @@ int CHttpClient::UploadFile(const char* path, const char* partName, const char*&
 // Everything that can refuse the upload is decided before the first byte goes out.
 int CHttpClient::Send(const char* path, const char* partName, const char*& reply, int& replyLength)
 {
-    if (m_fieldRefused || !*partName || !IsQuotable(partName) || !IsQuotable(path))
+    const std::string fileName = LeafName(path);
+    if (m_fieldRefused || !*partName || !IsQuotable(partName) || !IsQuotable(fileName))
         return kRefused;
     try {
         CFile file;
@@ -78,7 +84,7 @@ int CHttpClient::Send(const char* path, const char* partName, const char*& reply
         if (fileSize > kLargestFile)
             return kExchangeFailed;
         BuildHeader();
-        BuildFilePart(partName, path);
+        BuildFilePart(partName, fileName.c_str());
         BuildTrailer();
         const int result = Exchange(file, static_cast<DWORD>(fileSize));
         if (result == kUploadOk || result == kBadStatus) {
@@ -157,12 +163,12 @@ void CHttpClient::BuildHeader()
         m_boundary.c_str());
 }
 
-void CHttpClient::BuildFilePart(const char* partName, const char* path)
+void CHttpClient::BuildFilePart(const char* partName, const char* fileName)
 {
     CString part;
     part.Format("--%s\r\nContent-Disposition: form-data; name=\"%s\"; filename=\"%s\"\r\n", m_boundary.c_str(),
-                partName, path);
-    part += UploadContentTypeLine(path);
+                partName, fileName);
+    part += UploadContentTypeLine(fileName);
     m_bodyHead += Utf8ToGbk(part);
 }
 

@@ -37,9 +37,10 @@ public:
     // refused. Else the field goes into the next upload and 1.
     int AddTextField(const char* name, const char* value);
     // reply and replyLength are set once the reply has been read (codes 100
-    // and 104); the reply stays valid until the next upload. A part name or
-    // path holding a double quote or a line end is refused before anything
-    // is sent, as is a file of 4 GB or more.
+    // and 104); the reply stays valid until the next upload. The file part
+    // names the file without its folders. A part name or file name holding a
+    // double quote or a line end is refused before anything is sent, as is a
+    // file of 4 GB or more.
     int UploadFile(const char* path, const char* partName, const char*& reply, int& replyLength);
 
     // Converts length bytes of program text to UTF-8; the result, zero-terminated,
@@ -53,7 +54,7 @@ public:
 private:
     int Send(const char* path, const char* partName, const char*& reply, int& replyLength);
     void BuildHeader();
-    void BuildFilePart(const char* partName, const char* path);
+    void BuildFilePart(const char* partName, const char* fileName);
     void BuildTrailer();
     void CopyBytes(const char* bytes, std::size_t count);
     int Exchange(CFile& file, DWORD fileSize);

@@ -76,8 +76,14 @@ BOOL CLoadingAndUpDownDlg::OnInitDialog()
 
 void CLoadingAndUpDownDlg::FitToContainer(CWnd& page)
 {
+    // The container reaches a little past the window's foot: a page takes
+    // only the part of it that shows.
     CRect client;
     m_container.GetClientRect(&client);
+    CRect shown;
+    GetClientRect(&shown);
+    MapWindowPoints(&m_container, &shown);
+    client.IntersectRect(client, shown);
     page.MoveWindow(&client);
     page.ShowWindow(SW_HIDE);
 }

@@ -15,10 +15,12 @@ function(dsp_folder_library target)
   endif()
 endfunction()
 
-# dsp_folder_tests(<target> DEPS <libs...>)
+# dsp_folder_tests(<target> DEPS <libs...> [PRELOAD <library>])
 # One GoogleTest executable from every source of the current test folder.
+# PRELOAD puts a library in front of the tests' LD_PRELOAD (left out in
+# sanitizer builds, whose runtime must be the first library loaded).
 function(dsp_folder_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PRELOAD" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -31,6 +33,10 @@ function(dsp_folder_tests target)
     # Leaks inside the system's font libraries are not ours to mend.
     set(leaks ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
   endif()
+  set(preload "")
+  if(ARG_PRELOAD AND NOT DSP_SANITIZE AND NOT DSP_BUILD_FUZZ)
+    set(preload ENVIRONMENT_MODIFICATION "LD_PRELOAD=path_list_prepend:${ARG_PRELOAD}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${leaks})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${leaks} ${preload})
 endfunction()

@@ -1,6 +1,7 @@
 #include "editors/OutputBandColumn.h"
 
 #include "editors/OutputPageIds.h"
+#include "res/SkinLooks.h"
 
 void OutputBandColumn::Bind(CDataExchange* pDX, int band)
 {
@@ -21,6 +22,7 @@ void OutputBandColumn::Setup()
     width.SetType(NET_Q, "");
     widthSpin.SetBuddy(&width);
     widthSpin.SetRange32(0, 295);
+    label.SetBkColor(skin::kLabelPlate);  // the black number would not read on the page's dark backdrop
     MarkLabel(false);
     bypass.SetBitmaps(8832, 8833, 8833, 8830, 8831, 8831);
 }

@@ -1,7 +1,10 @@
 #include "presets/DataViewDlg.h"
 
+#include <optional>
+
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
+#include "model/PositionTable.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/ButtonMessages.h"
 #include "presets/ListCtrlPrint.h"
@@ -93,10 +96,14 @@ void CDataViewDlg::FillList()
 CString CDataViewDlg::DelayText(int output) const
 {
     // The position byte comes from files and the device: an unknown position has no delay.
-    const int position = g_listenPosition;
-    if (!m_formatDelay || position < 0 || position >= kListenPositionCount)
+    const auto delay = WithPositionTable([output](PositionDelays& table) -> std::optional<int> {
+        if (table.listenPosition >= kListenPositionCount)
+            return std::nullopt;
+        return table.memories[table.listenPosition].delays[output];
+    });
+    if (!m_formatDelay || !delay)
         return CString();
-    return m_formatDelay(g_positionDelays.memories[position].delays[output]);
+    return m_formatDelay(*delay);
 }
 
 BOOL CDataViewDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

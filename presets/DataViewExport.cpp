@@ -5,6 +5,7 @@
 
 #include "controls/GraphViewFlags.h"
 #include "model/SessionFlags.h"
+#include "platform/core/CException.h"
 #include "platform/core/Folders.h"
 #include "platform/core/LocalTime.h"
 #include "platform/io/OdbcDrivers.h"
@@ -20,10 +21,7 @@ constexpr size_t kDriverListSize = 2000;
 
 void ShowMessage(const char* chinese, const char* english, const CString& detail = CString())
 {
-    CString text = g_langChinese ? chinese : english;
-    if (!detail.IsEmpty())
-        text += "\n" + detail;
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(WithReason(g_langChinese ? chinese : english, detail), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ShowExportFailure(ExportFailure failure, const CString& detail)

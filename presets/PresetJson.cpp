@@ -2,11 +2,31 @@
 
 #include <cstring>
 
+#include "model/LinkState.h"
 #include "platform/core/LocalTime.h"
+#include "platform/core/SyncObject.h"
 #include "platform/core/WholeFile.h"
 #include "presets/PresetScramble.h"
 
 namespace {
+
+// The link's worker sends these images and fills them from the device under
+// g_linkLock, so they are copied in and out under it.
+void TakeImages(PresetLoadTargets& targets)
+{
+    CSingleLock lock(&g_linkLock, TRUE);
+    targets.live = g_liveImage;
+    targets.stored = g_presetImages;
+    targets.delays = g_positionDelays;
+}
+
+void PutImages(const PresetLoadTargets& targets)
+{
+    CSingleLock lock(&g_linkLock, TRUE);
+    g_liveImage = targets.live;
+    g_presetImages = targets.stored;
+    g_positionDelays = targets.delays;
+}
 
 CString UploadTimeNow()
 {
@@ -34,8 +54,13 @@ int CPresetJson::LoadAllBytes(std::vector<BYTE> file) { return LoadBytes(std::mo
 
 int CPresetJson::Save(const CString& path, JsonTree (CPresetJson::*build)() const)
 {
+    m_fileError.Empty();
     m_header.infoTexts[INFO_UPLOAD_TIME] = UploadTimeNow();
-    const JsonTree tree = (this->*build)();
+    // The tree is built from the images under the worker's lock (see TakeImages).
+    const JsonTree tree = [&] {
+        CSingleLock lock(&g_linkLock, TRUE);
+        return (this->*build)();
+    }();
     if (!tree)
         return 0;
     const JsonText text(cJSON_Print(tree.get()));
@@ -43,14 +68,23 @@ int CPresetJson::Save(const CString& path, JsonTree (CPresetJson::*build)() cons
         return 0;
     std::vector<BYTE> bytes(text.get(), text.get() + std::strlen(text.get()));
     PresetScramble(bytes.data(), bytes.size());
-    return WriteFileAtomically(path, bytes.data(), bytes.size()) ? 1 : 0;
+    CFileException error;
+    if (!WriteFileAtomically(path, bytes.data(), bytes.size(), &error)) {
+        m_fileError = error.Reason();
+        return 0;
+    }
+    return 1;
 }
 
 int CPresetJson::Load(const CString& path, Parser parse)
 {
+    m_fileError.Empty();
     std::vector<BYTE> file;
-    if (!ReadWholeFile(path, file, kMaxPresetFileLength))
+    CFileException error;
+    if (!ReadWholeFile(path, file, kMaxPresetFileLength, &error)) {
+        m_fileError = error.Reason();
         return 0;
+    }
     return LoadBytes(std::move(file), parse);
 }
 
@@ -66,13 +100,12 @@ int CPresetJson::LoadBytes(std::vector<BYTE> file, Parser parse)
                                                   true));
     if (!tree)
         return 0;
-    auto loaded = std::make_unique<Loaded>(Loaded{m_header, m_fileType, {g_liveImage, g_presetImages, g_positionDelays}});
+    auto loaded = std::make_unique<Loaded>(Loaded{m_header, m_fileType, {}});
+    TakeImages(loaded->targets);
     if (!(this->*parse)(tree.get(), *loaded))
         return 0;
     m_header = loaded->header;
     m_fileType = loaded->fileType;
-    g_liveImage = loaded->targets.live;
-    g_presetImages = loaded->targets.stored;
-    g_positionDelays = loaded->targets.delays;
+    PutImages(loaded->targets);
     return 1;
 }

@@ -48,6 +48,9 @@ public:
     // defaults), with the time of that save.
     const PresetHeader& Header() const { return m_header; }
     const CString& FileType() const { return m_fileType; }
+    // Why the last save or load could not write or read its file, in the
+    // system's words; empty when the file itself was refused.
+    const CString& FileError() const { return m_fileError; }
 
 private:
     // What one load has read, applied only when all of it passed.
@@ -79,6 +82,7 @@ private:
 
     PresetHeader m_header;
     CString m_fileType = "single";
+    CString m_fileError;
     // Sources of "eff_group_name", "out_led" and "system_group_name"/"system_spk_type".
     std::array<int, 16> m_effectGroupNames{};
     std::array<int, 16> m_outputLeds{};

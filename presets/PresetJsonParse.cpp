@@ -2,8 +2,12 @@
 // own copies; the caller applies them only when the whole document passed.
 // Arrays longer than their targets are refused; shorter ones change only the
 // bytes they cover; inner arrays beyond those the image has are skipped.
+// A delay beyond its range would reach the outputs and the device as it
+// stands, so it refuses the file; a selected position beyond the table
+// becomes the last one.
 
 #include "presets/PresetJson.h"
+#include "model/DelayLimits.h"
 #include "presets/PresetByteArrays.h"
 #include "presets/PresetImageParts.h"
 
@@ -54,8 +58,11 @@ bool CPresetJson::ParseHeader(const cJSON* root, const char* fileType, Loaded& l
 bool CPresetJson::ParseSystem(const cJSON* system, PresetLoadTargets& targets) const
 {
     // Only the position delays of the system arrays belong to this program's data.
-    return system && ReadByteArray(cJSON_GetObjectItem(system, "sound_delay_field"), DelayBytes(targets.delays),
-                                   sizeof(PositionDelays));
+    if (!system || !ReadByteArray(cJSON_GetObjectItem(system, "sound_delay_field"), DelayBytes(targets.delays),
+                                  sizeof(PositionDelays)))
+        return false;
+    LimitListenPosition(targets.delays);
+    return DelaysInRange(targets.delays);
 }
 
 bool CPresetJson::ParseEntry(const cJSON* entry, int n, PresetLoadTargets& targets) const
@@ -63,7 +70,7 @@ bool CPresetJson::ParseEntry(const cJSON* entry, int n, PresetLoadTargets& targe
     DeviceImage& image = n == 0 ? targets.live : targets.stored[static_cast<size_t>(n - 1)];
     return cJSON_IsObject(entry) &&
            ReadByteArray(cJSON_GetObjectItem(entry, "group_name"), NamePart(image), kNameFieldSize) &&
-           ReadMusic(entry, image) && ReadOutputs(entry, image);
+           ReadMusic(entry, image) && ReadOutputs(entry, image) && DelaysInRange(image);
 }
 
 bool CPresetJson::ParseSingle(const cJSON* root, Loaded& loaded) const

@@ -1,5 +1,7 @@
 #include "presets/ReportRows.h"
 
+#include <span>
+
 #include "model/BlockLayouts.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -20,9 +22,12 @@ void AddBandNames(std::vector<CString>& names, int band, bool chinese)
             names.push_back(CString::Formatted(format, band));
     } else {
         names.push_back(CString::Formatted("EQ%d Type", band));
-        const bool joined = HasJoinedEnglishName(band);
-        for (const char* format : joined ? std::initializer_list<const char*>{"EQ%dGain", "EQ%dreq", "EQ%dQ"}
-                                         : std::initializer_list<const char*>{"EQ%d Gain", "EQ%d Freq", "EQ%d Q"})
+        // Named arrays: the lists of a conditional would be gone before the loop reads them.
+        static constexpr const char* kJoined[] = {"EQ%dGain", "EQ%dreq", "EQ%dQ"};
+        static constexpr const char* kSpaced[] = {"EQ%d Gain", "EQ%d Freq", "EQ%d Q"};
+        const std::span<const char* const> formats =
+            HasJoinedEnglishName(band) ? std::span(kJoined) : std::span(kSpaced);
+        for (const char* format : formats)
             names.push_back(CString::Formatted(format, band));
     }
     names.push_back(CString());

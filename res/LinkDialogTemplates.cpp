@@ -8,24 +8,27 @@ constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kHidden = WS_CHILD;
 constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
+// The dialog is set to 385 by 220 pixels when it opens, smaller than the
+// template: every control lies within about 380 by 190 pixels (190 by 100
+// units of Arial 10), so it stays inside the client area under any frame.
 // The mode radios, the tool label, the interface group and the port list stay
 // hidden: updates always go over USB.
 const DialogControl kUpgradeControls[] = {
-    {ControlKind::Button, IDC_UPGRADE_USB, "USB", 20, 118, 40, 10, kHidden | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-    {ControlKind::Button, IDC_UPGRADE_WIFI, "WIFI", 65, 118, 40, 10, kHidden | BS_AUTORADIOBUTTON},
-    {ControlKind::Button, IDC_UPGRADE_COM, "COM", 110, 118, 40, 10, kHidden | BS_AUTORADIOBUTTON},
+    {ControlKind::Button, IDC_UPGRADE_USB, "USB", 64, 103, 26, 10, kHidden | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {ControlKind::Button, IDC_UPGRADE_WIFI, "WIFI", 92, 103, 26, 10, kHidden | BS_AUTORADIOBUTTON},
+    {ControlKind::Button, IDC_UPGRADE_COM, "COM", 120, 103, 26, 10, kHidden | BS_AUTORADIOBUTTON},
     // The gradient bar paints itself: a plain window is all it needs.
-    {ControlKind::Static, IDC_UPGRADE_PROGRESS, "Progress1", 14, 62, 195, 12, kShown | WS_BORDER | WS_GROUP},
-    {ControlKind::Static, IDC_UPGRADE_STATUS, "", 14, 80, 195, 10, kShown | SS_CENTER},
-    {ControlKind::Button, IDC_UPGRADE_UPDATE, "Update", 40, 98, 50, 14, kShown | BS_PUSHBUTTON | WS_TABSTOP},
-    {ControlKind::Static, IDC_UPGRADE_FILE_LABEL, "Hex File", 14, 26, 40, 8, kHidden | SS_LEFT},
-    {ControlKind::Edit, IDC_UPGRADE_PATH, "", 14, 36, 145, 14, kShown | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-    {ControlKind::Button, IDC_UPGRADE_BROWSE, "Browse", 164, 36, 45, 14, kShown | BS_PUSHBUTTON | WS_TABSTOP},
-    {ControlKind::Static, IDC_UPGRADE_TOOL_LABEL, "Update Tool", 14, 132, 60, 8, kHidden | SS_LEFT},
-    {ControlKind::Button, IDC_UPGRADE_FILE_GROUP, "Hex File", 7, 10, 209, 80, kShown | BS_GROUPBOX},
-    {ControlKind::Button, IDC_UPGRADE_LINK_GROUP, "Communication interface", 7, 110, 209, 40, kHidden | BS_GROUPBOX},
-    {ControlKind::Button, IDC_UPGRADE_QUIT, "Cancel", 133, 98, 50, 14, kShown | BS_PUSHBUTTON | WS_TABSTOP},
-    {ControlKind::ComboBox, IDC_UPGRADE_PORTS, "", 155, 117, 55, 80,
+    {ControlKind::Static, IDC_UPGRADE_PROGRESS, "Progress1", 12, 40, 168, 12, kShown | WS_BORDER | WS_GROUP},
+    {ControlKind::Static, IDC_UPGRADE_STATUS, "", 12, 56, 168, 12, kShown | SS_CENTER},
+    {ControlKind::Button, IDC_UPGRADE_UPDATE, "Update", 30, 80, 56, 15, kShown | BS_PUSHBUTTON | WS_TABSTOP},
+    {ControlKind::Static, IDC_UPGRADE_FILE_LABEL, "Hex File", 12, 12, 40, 8, kHidden | SS_LEFT},
+    {ControlKind::Edit, IDC_UPGRADE_PATH, "", 12, 20, 122, 14, kShown | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+    {ControlKind::Button, IDC_UPGRADE_BROWSE, "Browse", 138, 20, 42, 14, kShown | BS_PUSHBUTTON | WS_TABSTOP},
+    {ControlKind::Static, IDC_UPGRADE_TOOL_LABEL, "Update Tool", 12, 103, 50, 8, kHidden | SS_LEFT},
+    {ControlKind::Button, IDC_UPGRADE_FILE_GROUP, "Hex File", 5, 4, 182, 70, kShown | BS_GROUPBOX},
+    {ControlKind::Button, IDC_UPGRADE_LINK_GROUP, "Communication interface", 5, 97, 182, 20, kHidden | BS_GROUPBOX},
+    {ControlKind::Button, IDC_UPGRADE_QUIT, "Cancel", 106, 80, 56, 15, kShown | BS_PUSHBUTTON | WS_TABSTOP},
+    {ControlKind::ComboBox, IDC_UPGRADE_PORTS, "", 148, 101, 34, 80,
      kHidden | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
 };
 

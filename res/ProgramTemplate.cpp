@@ -19,8 +19,8 @@ constexpr DWORD kList = kShown | WS_BORDER | WS_TABSTOP | WS_GROUP | LVS_REPORT 
 // template order, which gives the radios their values; each frame follows
 // the controls it holds, so that it lies beneath them.
 const DialogControl kProgramControls[] = {
-    {ControlKind::Static, IDC_PROGRAM_ID_LABEL, "ID:", 11, 18, 16, 10, kLabel},
-    {ControlKind::Static, IDC_PROGRAM_GROUP_NUMBER, "1", 27, 18, 14, 10, kLabel},
+    {ControlKind::Static, IDC_PROGRAM_ID_LABEL, "ID:", 11, 18, 19, 10, kLabel},
+    {ControlKind::Static, IDC_PROGRAM_GROUP_NUMBER, "1", 30, 18, 12, 10, kLabel},
     {ControlKind::Static, IDC_PROGRAM_NAME_LABEL, "Name:", 43, 18, 24, 10, kLabel},
     {ControlKind::Edit, IDC_PROGRAM_GROUP_NAME, "", 67, 16, 59, 13, kNameEdit},
     {ControlKind::ListView, IDC_PROGRAM_GROUP_LIST, "", 10, 34, 116, 98, kList},

@@ -13,6 +13,8 @@ constexpr COLORREF kCloud = RGB(20, 34, 58);       // the cloud windows
 constexpr COLORREF kFace = RGB(47, 53, 62);        // button faces
 constexpr COLORREF kText = RGB(220, 225, 232);
 constexpr COLORREF kTextDim = RGB(150, 158, 170);
+// The plate behind read-outs and labels that their window draws in black.
+constexpr COLORREF kLabelPlate = RGB(206, 212, 220);
 
 // Accents, one per family of controls.
 constexpr COLORREF kBlue = RGB(46, 134, 255);     // channel choice, commands

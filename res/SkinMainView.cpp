@@ -4,7 +4,8 @@
 // The form gives no control rectangles, so the sizes here are chosen: buttons
 // size themselves to their bitmap, and each size suits its caption and the
 // strip's six columns across a form of about 1250 pixels. The backdrop covers
-// the whole form (832 by 391 dialog units in Arial 8).
+// the whole form (840 by 446 dialog units in Arial 8), as large as the main
+// frame's outer size, so it fills the frame's client area under any frame.
 
 #include "res/SkinGroups.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using enum SkinState;
 
-constexpr Size kViewBackground{1248, 684};
+constexpr Size kViewBackground{1260, 725};
 constexpr Size kChannelButton{84, 28};
 constexpr Size kSpeakerButton{56, 26};
 constexpr Size kStripButton{56, 22};  // mute, polarity, curve

@@ -3,8 +3,9 @@
 // (Its backdrop is among the page backdrops.)
 //
 // The page names no sizes. A band column is 27 dialog units of Arial 7 wide
-// (33 pixels); the fader fills 19 by 60 units of it, and its thumb spans the
-// track between the slider's margins (3 left, 1 right). The two switches
+// (33 pixels); the fader fills 19 by 60 units of it (82 pixels high, so it
+// ends above the bypass button), and its thumb spans the track between the
+// slider's margins (3 left, 1 right). The two switches
 // right of the columns sit 39 (bypass-all) and 54 (PEQ/GEQ) pixels from the
 // page's right edge, which their faces must not pass.
 
@@ -15,7 +16,7 @@ namespace {
 
 using enum SkinState;
 
-constexpr Size kBandFader{23, 89};
+constexpr Size kBandFader{23, 82};
 constexpr Size kBandThumb{19, 12};
 constexpr Size kBandBypass{26, 15};
 constexpr Size kAllBypass{38, 20};

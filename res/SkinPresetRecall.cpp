@@ -1,8 +1,9 @@
 // Pictures of the preset recall window: its backdrop, the ten preset buttons,
 // the command buttons, the connect button and the volume fader.
 //
-// Sizes suit the template's 657 by 176 dialog units of Arial 10 (about 1.75
-// by 2 pixels per unit); buttons size themselves to their bitmap.
+// Sizes suit the template's 657 by 176 dialog units of Arial 10 (2 by 1.875
+// pixels per unit): the backdrop covers the whole window, 1314 by 330
+// pixels; buttons size themselves to their bitmap.
 
 #include "res/SkinGroups.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using enum SkinState;
 
-constexpr Size kRecallBackground{1150, 352};
+constexpr Size kRecallBackground{1314, 330};
 constexpr Size kPresetButton{88, 80};
 constexpr Size kCommandButton{88, 36};
 constexpr Size kCornerButton{35, 24};

@@ -1,6 +1,6 @@
 // The start screen's picture. It covers the whole form (471 by 237 dialog
-// units in Arial 8, as the main form's 832 by 391 units make 1248 by 684
-// pixels) and names the two layouts whose buttons lie over it.
+// units in Arial 8, less than 707 by 415 pixels) and names the two layouts
+// whose buttons lie over it.
 
 #include "res/SkinGroups.h"
 #include "res/ShellTemplates.h"

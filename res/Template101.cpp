@@ -21,11 +21,17 @@ const char* const kLinkGroups[] = {"1", "2", "3", "4", "5", "6"};
 // The strip: one column per output, 80 dialog units apart, below the graph.
 constexpr int kStripLeft = 92;
 constexpr int kColumn = 80;
-constexpr int kStripTop = 258;
+constexpr int kStripTop = 280;
+// A fader stands below its channel button and is as tall as its track
+// bitmap (160 pixels); its gain read-out follows below it.
+constexpr int kFaderTop = kStripTop + 18;
+constexpr int kFaderHeight = 99;
+constexpr int kReadoutTop = kFaderTop + kFaderHeight + 2;
+constexpr int kReadoutHeight = 14;
 
 // The car diagram's speakers: front pair, rear pair, the two subwoofers.
-constexpr std::array<std::array<int, 2>, 6> kSpeakerAt{{{640, 140}, {745, 140}, {640, 178}, {745, 178},
-                                                        {640, 216}, {745, 216}}};
+constexpr std::array<std::array<int, 2>, 6> kSpeakerAt{{{640, 143}, {745, 143}, {640, 181}, {745, 181},
+                                                        {640, 219}, {745, 219}}};
 
 constexpr int X(int k, int dx) { return kStripLeft + kColumn * k + dx; }
 
@@ -37,80 +43,84 @@ constexpr std::array<DialogControl, kColumnControls> ChannelColumn(int k)
     const int top = kStripTop;
     const auto [sx, sy] = kSpeakerAt[static_cast<size_t>(k)];
     return {{
-        {ControlKind::Button, 6703 + k, "", X(k, 0), top, 56, 16, kChild | kSkinned},
-        {ControlKind::Static, 8650 + k, "", X(k, 0), top + 18, 31, 91, kChild | SS_NOTIFY | WS_TABSTOP},
-        {ControlKind::Static, 1404 + k, "", X(k, 32), top + 18, 6, 91, kHidden | SS_NOTIFY},
-        {ControlKind::Button, 6052 + k, "", X(k, 40), top + 20, 37, 13, kChild | kSkinned},
-        {ControlKind::Button, 1944 + k, "POL", X(k, 40), top + 36, 37, 13, kChild | kSkinned},
-        {ControlKind::Button, 2103 + k, "Line", X(k, 40), top + 52, 37, 13, kHidden | kSkinned},
-        {ControlKind::Button, 8860 + k, "INL", X(k, 40), top + 68, 35, 11, kHidden | kSkinned},
-        {ControlKind::Button, 8870 + k, "INR", X(k, 40), top + 81, 35, 11, kHidden | kSkinned},
-        {ControlKind::Button, 8910 + k, "Up", X(k, 40), top + 94, 16, 10, kHidden | kSkinned},
-        {ControlKind::Button, 8920 + k, "Down", X(k, 58), top + 94, 16, 10, kHidden | kSkinned},
-        {ControlKind::Edit, 8630 + k, "", X(k, 0), top + 113, 40, 12, kChild | kNumEdit},
-        {ControlKind::UpDown, 8640 + k, "", X(k, 40), top + 113, 10, 12, kHidden | kSpin},
-        {ControlKind::ComboBox, 8600 + k, "", X(k, 44), top + 106, 30, 60, kHidden | kCombo, 0, kLinkGroups},
-        {ControlKind::Button, 8900 + k, "", sx, sy, 37, 15, kChild | kSkinned},
-        {ControlKind::Static, 8960 + k, "", sx - 8, sy + 16, 60, 10, kChild | SS_CENTER},
+        {ControlKind::Button, 6703 + k, "", X(k, 0), top, 56, 17, kChild | kSkinned},
+        {ControlKind::Static, 8650 + k, "", X(k, 0), kFaderTop, 31, kFaderHeight, kChild | SS_NOTIFY | WS_TABSTOP},
+        {ControlKind::Static, 1404 + k, "", X(k, 32), kFaderTop, 6, kFaderHeight, kHidden | SS_NOTIFY},
+        {ControlKind::Button, 6052 + k, "", X(k, 40), top + 20, 37, 14, kChild | kSkinned},
+        {ControlKind::Button, 1944 + k, "POL", X(k, 40), top + 37, 37, 14, kChild | kSkinned},
+        {ControlKind::Button, 2103 + k, "Line", X(k, 40), top + 54, 37, 14, kHidden | kSkinned},
+        {ControlKind::Button, 8860 + k, "INL", X(k, 40), top + 71, 35, 13, kHidden | kSkinned},
+        {ControlKind::Button, 8870 + k, "INR", X(k, 40), top + 85, 35, 13, kHidden | kSkinned},
+        {ControlKind::Button, 8910 + k, "Up", X(k, 40), top + 99, 16, 11, kHidden | kSkinned},
+        {ControlKind::Button, 8920 + k, "Down", X(k, 58), top + 99, 16, 11, kHidden | kSkinned},
+        {ControlKind::Edit, 8630 + k, "", X(k, 0), kReadoutTop, 40, kReadoutHeight, kChild | kNumEdit},
+        {ControlKind::UpDown, 8640 + k, "", X(k, 40), kReadoutTop, 10, kReadoutHeight, kHidden | kSpin},
+        {ControlKind::ComboBox, 8600 + k, "", X(k, 44), top + 104, 30, 60, kHidden | kCombo, 0, kLinkGroups},
+        {ControlKind::Button, 8900 + k, "", sx, sy, 37, 16, kChild | kSkinned},
+        {ControlKind::Static, 8960 + k, "", sx - 8, sy + 17, 60, 11, kChild | SS_CENTER},
     }};
 }
 
-// The main form. Left: the command column with Connect, the model and preset
-// names and the transfer bar. Right of it: the editor pages' tab area above,
-// the response graph with the crossover and the car diagram in the middle,
-// and the channel strip with the master fader and the link toggles below.
-// Hidden controls are kept where their working neighbours are.
+// The main form, as large as the frame's fixed outer size (1260 by 725
+// pixels), so that it fills the client area whatever frame the platform draws.
+// Across the top, the editor pages' tab area: its client rectangle is the
+// output page's backdrop, 1225 by 209 pixels. Below it on the left, the
+// command column with Connect, the model and preset names and the transfer
+// bar; right of that the response graph with the crossover and the car
+// diagram, and under them the channel strip with the master fader and the
+// link toggles. Hidden controls are kept where their working neighbours are.
 constexpr DialogControl kFormControls[] = {
-    {ControlKind::Button, 8800, "", 10, 4, 67, 18, kHidden | kSkinned},
-    {ControlKind::Button, 8801, "Program", 10, 26, 67, 18, kChild | kSkinned},
-    {ControlKind::Button, 8802, "System", 10, 48, 67, 18, kHidden | WS_DISABLED | kSkinned},
-    {ControlKind::Button, 8803, "音效上传", 10, 48, 67, 18, kChild | kSkinned},
-    {ControlKind::Button, 8804, "About", 10, 70, 67, 18, kChild | kSkinned},
-    {ControlKind::Button, 1413, "", 4, 96, 80, 18, kChild | kSkinned},
-    {ControlKind::Static, 1873, "", 4, 120, 80, 14, kChild | SS_CENTER},
-    {ControlKind::Static, 1483, "Name", 4, 138, 80, 12, kChild | SS_LEFT},
-    {ControlKind::Edit, 1002, "", 4, 152, 80, 12, kChild | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-    {ControlKind::Static, 1414, "", 4, 168, 80, 8, kChild},
-    {ControlKind::Button, 2228, "Reset", 10, 184, 48, 14, kChild | kSkinned},
-    {ControlKind::Button, 2246, "editDelay", 10, 202, 64, 14, kChild | kSkinned},
-    {ControlKind::Button, 1992, "IN1", 10, 222, 35, 14, kHidden | kSkinned},
-    {ControlKind::Button, 1993, "IN2", 47, 222, 35, 14, kHidden | kSkinned},
-    {ControlKind::Button, 2296, "", 10, 240, 30, 12, kHidden | BS_PUSHBUTTON},
-    {ControlKind::Button, 2297, "", 47, 240, 30, 12, kHidden | BS_PUSHBUTTON},
+    {ControlKind::Button, 8800, "", 10, 140, 67, 20, kHidden | kSkinned},
+    {ControlKind::Button, 8801, "Program", 10, 140, 67, 20, kChild | kSkinned},
+    {ControlKind::Button, 8802, "System", 10, 164, 67, 20, kHidden | WS_DISABLED | kSkinned},
+    {ControlKind::Button, 8803, "音效上传", 10, 164, 67, 20, kChild | kSkinned},
+    {ControlKind::Button, 8804, "About", 10, 188, 67, 20, kChild | kSkinned},
+    {ControlKind::Button, 1413, "", 4, 216, 80, 20, kChild | kSkinned},
+    {ControlKind::Static, 1873, "", 4, 242, 80, 14, kChild | SS_CENTER},
+    {ControlKind::Static, 1483, "Name", 4, 260, 80, 15, kChild | SS_LEFT},
+    {ControlKind::Edit, 1002, "", 4, 277, 80, 14, kChild | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
+    {ControlKind::Static, 1414, "", 4, 295, 80, 8, kChild},
+    {ControlKind::Button, 2228, "Reset", 10, 310, 48, 15, kChild | kSkinned},
+    {ControlKind::Button, 2246, "editDelay", 10, 330, 64, 15, kChild | kSkinned},
+    {ControlKind::Button, 1992, "IN1", 10, 350, 35, 15, kHidden | kSkinned},
+    {ControlKind::Button, 1993, "IN2", 47, 350, 35, 15, kHidden | kSkinned},
+    {ControlKind::Button, 2296, "", 10, 370, 30, 12, kHidden | BS_PUSHBUTTON},
+    {ControlKind::Button, 2297, "", 47, 370, 30, 12, kHidden | BS_PUSHBUTTON},
 
-    {ControlKind::TabControl, 1368, "", 88, 4, 736, 129, kChild | WS_TABSTOP},
-    {ControlKind::Static, 1000, "", 88, 136, 440, 118, kChild | SS_NOTIFY},
+    // 817 by 129 units at 11, 4 make 1225 by 209 pixels, each edge rounded on its own.
+    {ControlKind::TabControl, 1368, "", 11, 4, 817, 129, kChild | WS_TABSTOP},
+    {ControlKind::Static, 1000, "", 88, 139, 440, 136, kChild | SS_NOTIFY},
 
     // The crossover of the current output: high-pass, then low-pass.
-    {ControlKind::ComboBox, 5502, "", 534, 140, 56, 60, kChild | kCombo, 0, kFamilies},
-    {ControlKind::ComboBox, 5503, "", 534, 156, 56, 90, kChild | kCombo, 0, kSlopes},
-    {ControlKind::Edit, 5500, "", 534, 172, 46, 12, kChild | kNumEdit},
-    {ControlKind::UpDown, 5501, "", 580, 172, 10, 12, kChild | kSpin},
-    {ControlKind::ComboBox, 5512, "", 534, 196, 56, 60, kChild | kCombo, 0, kFamilies},
-    {ControlKind::ComboBox, 5513, "", 534, 212, 56, 90, kChild | kCombo, 0, kSlopes},
-    {ControlKind::Edit, 5510, "", 534, 228, 46, 12, kChild | kNumEdit},
-    {ControlKind::UpDown, 5511, "", 580, 228, 10, 12, kChild | kSpin},
+    {ControlKind::ComboBox, 5502, "", 534, 143, 56, 60, kChild | kCombo, 0, kFamilies},
+    {ControlKind::ComboBox, 5503, "", 534, 159, 56, 90, kChild | kCombo, 0, kSlopes},
+    {ControlKind::Edit, 5500, "", 534, 175, 46, 12, kChild | kNumEdit},
+    {ControlKind::UpDown, 5501, "", 580, 175, 10, 12, kChild | kSpin},
+    {ControlKind::ComboBox, 5512, "", 534, 199, 56, 60, kChild | kCombo, 0, kFamilies},
+    {ControlKind::ComboBox, 5513, "", 534, 215, 56, 90, kChild | kCombo, 0, kSlopes},
+    {ControlKind::Edit, 5510, "", 534, 231, 46, 12, kChild | kNumEdit},
+    {ControlKind::UpDown, 5511, "", 580, 231, 10, 12, kChild | kSpin},
 
     // Listening positions, the delay unit, the mode files and the position's name.
-    {ControlKind::Button, 2066, "1", 600, 244, 19, 13, kHidden | kSkinned},
-    {ControlKind::Button, 2067, "2", 621, 244, 19, 13, kHidden | kSkinned},
-    {ControlKind::Button, 2068, "3", 642, 244, 19, 13, kHidden | kSkinned},
-    {ControlKind::Button, 2069, "4", 663, 244, 19, 13, kHidden | kSkinned},
-    {ControlKind::Button, 2064, "", 686, 244, 35, 13, kHidden | kSkinned},
-    {ControlKind::Button, 2070, "Open", 724, 244, 37, 14, kHidden | kSkinned},
-    {ControlKind::Button, 2071, "Save", 764, 244, 37, 14, kHidden | kSkinned},
-    {ControlKind::Static, 2072, "", 600, 230, 80, 10, kHidden | SS_LEFT},
+    {ControlKind::Button, 2066, "1", 600, 256, 19, 14, kHidden | kSkinned},
+    {ControlKind::Button, 2067, "2", 621, 256, 19, 14, kHidden | kSkinned},
+    {ControlKind::Button, 2068, "3", 642, 256, 19, 14, kHidden | kSkinned},
+    {ControlKind::Button, 2069, "4", 663, 256, 19, 14, kHidden | kSkinned},
+    {ControlKind::Button, 2064, "", 686, 256, 35, 14, kHidden | kSkinned},
+    {ControlKind::Button, 2070, "Open", 724, 256, 37, 15, kHidden | kSkinned},
+    {ControlKind::Button, 2071, "Save", 764, 256, 37, 15, kHidden | kSkinned},
+    {ControlKind::Static, 2072, "", 600, 243, 80, 11, kHidden | SS_LEFT},
 
     // The master volume.
-    {ControlKind::Static, 2227, "", 576, 276, 32, 91, kChild | SS_NOTIFY | WS_TABSTOP},
-    {ControlKind::Edit, 2225, "", 576, 371, 40, 12, kChild | kNumEdit},
-    {ControlKind::UpDown, 2226, "", 616, 371, 10, 12, kHidden | kSpin},
+    {ControlKind::Static, 2227, "", 576, kFaderTop, 32, kFaderHeight, kChild | SS_NOTIFY | WS_TABSTOP},
+    {ControlKind::Edit, 2225, "", 576, kReadoutTop, 40, kReadoutHeight, kChild | kNumEdit},
+    {ControlKind::UpDown, 2226, "", 616, kReadoutTop, 10, kReadoutHeight, kHidden | kSpin},
 
     // The link toggles: the three pairs, then the whole car.
-    {ControlKind::Button, 2247, "link12", 640, 290, 51, 14, kChild | kSkinned},
-    {ControlKind::Button, 2248, "link34", 640, 308, 51, 14, kChild | kSkinned},
-    {ControlKind::Button, 2249, "Link56", 640, 326, 51, 14, kChild | kSkinned},
-    {ControlKind::Button, 2250, "linkall", 640, 344, 51, 14, kHidden | kSkinned},
+    {ControlKind::Button, 2247, "link12", 640, 300, 51, 15, kChild | kSkinned},
+    {ControlKind::Button, 2248, "link34", 640, 319, 51, 15, kChild | kSkinned},
+    {ControlKind::Button, 2249, "Link56", 640, 338, 51, 15, kChild | kSkinned},
+    {ControlKind::Button, 2250, "linkall", 640, 357, 51, 15, kHidden | kSkinned},
 };
 
 // The form's controls, then the six columns in output order.
@@ -130,4 +140,4 @@ constexpr auto kMainFormControls = BuildMainForm();
 
 }  // namespace
 
-const DialogTemplate kMainFormTemplate{IDD_MAIN_FORM, 0, 0, 832, 391, WS_CHILD, 0, "", "Arial", 8, kMainFormControls};
+const DialogTemplate kMainFormTemplate{IDD_MAIN_FORM, 0, 0, 840, 446, WS_CHILD, 0, "", "Arial", 8, kMainFormControls};

@@ -26,8 +26,8 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::ComboBox, 1865, "", 58, 42, 50, 60, kList},
     {ControlKind::Button, 7530, "POL", 112, 42, 40, 12, kSkinned},
     {ControlKind::Static, 7531, "Threshold", 10, 57, 44, 11, kCaption},
-    {ControlKind::Edit, 7532, "", 58, 57, 50, 12, kField},
-    {ControlKind::UpDown, 7533, "", 100, 57, 8, 12, kSpin},
+    {ControlKind::Edit, 7532, "", 58, 57, 42, 12, kField},
+    {ControlKind::UpDown, 7533, "", 92, 57, 8, 12, kSpin},
     {ControlKind::Static, 7534, "Attack Time", 10, 72, 44, 11, kCaption},
     {ControlKind::Edit, 7535, "", 58, 72, 42, 12, kField},
     {ControlKind::UpDown, 7536, "", 92, 72, 8, 12, kSpin},
@@ -57,12 +57,12 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Edit, 7557, "", 148, 118, 44, 12, kField},
     {ControlKind::UpDown, 7558, "", 184, 118, 8, 12, kSpin},
     {ControlKind::ComboBox, 7559, "", 148, 134, 44, 60, kList, 0, kSlopes},
-    {ControlKind::Static, 7690, "Mic Reduce", 198, 103, 40, 11, kCaption},
-    {ControlKind::Edit, 7691, "", 198, 118, 40, 12, kField},
-    {ControlKind::UpDown, 7693, "", 230, 118, 8, 12, kSpin},
-    {ControlKind::Static, 7692, "Threshold", 242, 103, 40, 11, kCaption},
-    {ControlKind::Edit, 7694, "", 242, 118, 40, 12, kField},
-    {ControlKind::UpDown, 7695, "", 274, 118, 8, 12, kSpin},
+    {ControlKind::Static, 7690, "Mic Reduce", 196, 103, 48, 11, kCaption},
+    {ControlKind::Edit, 7691, "", 196, 118, 40, 12, kField},
+    {ControlKind::UpDown, 7693, "", 228, 118, 8, 12, kSpin},
+    {ControlKind::Static, 7692, "Threshold", 246, 103, 38, 11, kCaption},
+    {ControlKind::Edit, 7694, "", 246, 118, 38, 12, kField},
+    {ControlKind::UpDown, 7695, "", 276, 118, 8, 12, kSpin},
     // The equaliser's frame, row captions and bypass-all.
     {ControlKind::Button, 7501, "", 293, 3, 371, 150, kGroup},
     {ControlKind::Static, 7560, "Type", 298, 20, 42, 11, kCaption},
@@ -70,7 +70,7 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Static, 7562, "BW/Oct", 298, 47, 42, 11, kCaption},
     {ControlKind::Static, 7563, "Q", 298, 60, 42, 11, kCaption},
     {ControlKind::Static, 7564, "Gain/dB", 298, 73, 42, 11, kCaption},
-    {ControlKind::Button, 1872, "All ByPass", 300, 116, 40, 10, kCheck},
+    {ControlKind::Button, 1872, "All ByPass", 300, 116, 47, 10, kCheck},
 };
 
 constexpr int kBandX[] = {343, 393, 451};

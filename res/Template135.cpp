@@ -24,8 +24,9 @@ constexpr Column kReverb[] = {{1294, 1302, 1686, 1462, "Level"},
                               {1295, 1303, 1687, 1463, "LoRatio"}};
 constexpr Column kCrossover[] = {{1003, 1696, 1697, 1699, "HPF"}, {1002, 1695, 1698, 1700, "LPF"}};
 
-constexpr int kColumnPitch = 31;
-constexpr int kCrossoverPitch = 95;
+// Wide enough for the longest caption of either language under each column.
+constexpr int kColumnPitch = 34;
+constexpr int kCrossoverPitch = 80;
 constexpr int kBandLeft = 538;
 constexpr int kBandPitch = 40;
 constexpr int kBands = 3;
@@ -34,19 +35,19 @@ constexpr const char* kBandTitles[kBands] = {"EQ 1", "EQ 2", "EQ 3"};
 constexpr const char* kSlopes[] = {"12dB/Oct", "24dB/Oct"};
 
 constexpr DialogControl kFixedControls[] = {
-    {ControlKind::Button, 1464, "", 4, 2, 160, 186, kGroup},
-    {ControlKind::Static, 1465, "Echo", 10, 9, 148, 11, kCaption},
-    {ControlKind::Button, 1458, "", 168, 2, 130, 186, kGroup},
-    {ControlKind::Static, 1459, "Reverb", 174, 9, 118, 11, kCaption},
-    {ControlKind::Button, 1715, "", 302, 2, 180, 186, kGroup},
-    {ControlKind::ComboBox, 1742, "", 320, 150, 50, 60, kList, 0, kSlopes},
-    {ControlKind::ComboBox, 1744, "", 415, 150, 50, 60, kList, 0, kSlopes},
+    {ControlKind::Button, 1464, "", 4, 2, 176, 186, kGroup},
+    {ControlKind::Static, 1465, "Echo", 10, 9, 164, 11, kCaption},
+    {ControlKind::Button, 1458, "", 184, 2, 142, 186, kGroup},
+    {ControlKind::Static, 1459, "Reverb", 190, 9, 130, 11, kCaption},
+    {ControlKind::Button, 1715, "", 330, 2, 152, 186, kGroup},
+    {ControlKind::ComboBox, 1742, "", 345, 150, 50, 60, kList, 0, kSlopes},
+    {ControlKind::ComboBox, 1744, "", 425, 150, 50, 60, kList, 0, kSlopes},
     {ControlKind::Button, 1693, "", 486, 2, 175, 186, kGroup},
     {ControlKind::Static, 1433, "Freq/Hz", 490, 21, 44, 12, kCaption},
     {ControlKind::Static, 1434, "BW/Oct", 490, 35, 44, 12, kCaption},
     {ControlKind::Static, 1435, "Q", 490, 49, 44, 12, kCaption},
     {ControlKind::Static, 1436, "Gain/dB", 490, 63, 44, 12, kCaption},
-    {ControlKind::Button, 1869, "ByPass", 495, 108, 40, 10, kCheck},
+    {ControlKind::Button, 1869, "ByPass", 495, 108, 47, 10, kCheck},
 };
 
 constexpr int kParamColumns = 5 + 4 + 2;
@@ -57,12 +58,13 @@ constexpr int kPerColumn = 4;
 constexpr int kPerBand = 11;
 
 constexpr void AddColumn(std::array<DialogControl, kParamColumns * kPerColumn + kBands * kPerBand + kFixedCount>& out,
-                         int& n, const Column& c, int x, int width)
+                         int& n, const Column& c, int x, int width, int captionWidth)
 {
     out[n++] = {ControlKind::Edit, c.edit, "", x, 23, width, 12, kField};
     out[n++] = {ControlKind::UpDown, c.spin, "", x + width - 1, 23, 1, 12, kValueSpin};
     out[n++] = {ControlKind::Static, c.fader, "", x + (width - 25) / 2, 38, 25, 93, kFader};
-    out[n++] = {ControlKind::Static, c.caption, c.text, x - 1, 134, width + 2, 12, kCaption};
+    out[n++] = {ControlKind::Static, c.caption, c.text, x + (width - captionWidth) / 2, 134, captionWidth, 12,
+                kCaption};
 }
 
 constexpr auto BuildControls()
@@ -72,11 +74,11 @@ constexpr auto BuildControls()
     for (const DialogControl& control : kFixedControls)
         controls[n++] = control;
     for (int k = 0; k < 5; ++k)
-        AddColumn(controls, n, kEcho[k], 10 + kColumnPitch * k, 28);
+        AddColumn(controls, n, kEcho[k], 10 + kColumnPitch * k, 28, kColumnPitch - 1);
     for (int k = 0; k < 4; ++k)
-        AddColumn(controls, n, kReverb[k], 174 + kColumnPitch * k, 28);
+        AddColumn(controls, n, kReverb[k], 190 + kColumnPitch * k, 28, kColumnPitch - 1);
     for (int k = 0; k < 2; ++k)
-        AddColumn(controls, n, kCrossover[k], 325 + kCrossoverPitch * k, 40);
+        AddColumn(controls, n, kCrossover[k], 350 + kCrossoverPitch * k, 40, 42);
     for (int i = 0; i < kBands; ++i) {
         const int x = kBandLeft + kBandPitch * i;
         controls[n++] = {ControlKind::Static, 6030 + i, kBandTitles[i], x, 9, 36, 10, kCaption};

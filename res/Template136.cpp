@@ -9,7 +9,7 @@ using namespace page_style;
 
 constexpr int kBands = 31;
 constexpr int kColumnLeft = 4;
-constexpr int kColumnPitch = 29;
+constexpr int kColumnPitch = 28;
 constexpr int kColumnWidth = 27;
 constexpr int kSpinWidth = 1;
 
@@ -26,10 +26,13 @@ constexpr const char* kReleases[] = {"Atk × 2", "Atk × 4", "Atk × 6", "Atk ×
 constexpr int kPerBand = 9;
 
 // The controls right of the band columns and the channel block, which lies
-// below the visible page area (from y 175 down).
+// below the visible page area (from y 175 down). Its rows stand as far apart
+// as its drop-down lists are tall.
 constexpr DialogControl kFixedControls[] = {
-    {ControlKind::Static, 1430, "BW/Oct", 902, 30, 34, 12, kCaption},
-    {ControlKind::Static, 1432, "Gain/dB", 902, 45, 34, 12, kCaption},
+    // The row captions fill the room between band 31 and the PEQ/GEQ switch,
+    // wide enough for "带宽/Oct" and "增益/dB".
+    {ControlKind::Static, 1430, "BW/Oct", 873, 30, 63, 12, kCaption},
+    {ControlKind::Static, 1432, "Gain/dB", 873, 45, 63, 12, kCaption},
     {ControlKind::Button, 5686, "BY", 937, 23, 40, 14, kSkinned},
     {ControlKind::Button, 1976, "ALLBYPASS", 949, 103, 44, 14, kSkinned},
 
@@ -38,37 +41,37 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::ComboBox, 1014, "", 104, 178, 56, 100, kList, 0, kSlopes},
     {ControlKind::Edit, 1004, "", 164, 178, 48, 12, kField},
     {ControlKind::UpDown, 1351, "", 212, 178, 10, 12, kSpin},
-    {ControlKind::Static, 1428, "LPF", 4, 192, 36, 12, kCaption},
-    {ControlKind::ComboBox, 1013, "", 44, 192, 56, 80, kList},
-    {ControlKind::ComboBox, 1015, "", 104, 192, 56, 100, kList, 0, kSlopes},
-    {ControlKind::Edit, 1005, "", 164, 192, 48, 12, kField},
-    {ControlKind::UpDown, 1352, "", 212, 192, 10, 12, kSpin},
+    {ControlKind::Static, 1428, "LPF", 4, 194, 36, 12, kCaption},
+    {ControlKind::ComboBox, 1013, "", 44, 194, 56, 80, kList},
+    {ControlKind::ComboBox, 1015, "", 104, 194, 56, 100, kList, 0, kSlopes},
+    {ControlKind::Edit, 1005, "", 164, 194, 48, 12, kField},
+    {ControlKind::UpDown, 1352, "", 212, 194, 10, 12, kSpin},
     {ControlKind::Button, 1870, "All ByPass", 900, 201, 60, 12, kCheck},
 
     {ControlKind::Static, 1471, "Threshold", 240, 178, 50, 12, kCaption},
     {ControlKind::Edit, 1010, "", 294, 178, 48, 12, kField},
     {ControlKind::UpDown, 1308, "", 342, 178, 10, 12, kSpin},
-    {ControlKind::Static, 1611, "Attach Time", 240, 192, 50, 12, kCaption},
-    {ControlKind::Edit, 1609, "", 294, 192, 48, 12, kField},
-    {ControlKind::UpDown, 1613, "", 342, 192, 10, 12, kSpin},
-    {ControlKind::Static, 1612, "Release Time", 240, 206, 50, 12, kCaption},
-    {ControlKind::ComboBox, 1614, "", 294, 206, 58, 100, kList, 0, kReleases},
+    {ControlKind::Static, 1611, "Attach Time", 240, 194, 50, 12, kCaption},
+    {ControlKind::Edit, 1609, "", 294, 194, 48, 12, kField},
+    {ControlKind::UpDown, 1613, "", 342, 194, 10, 12, kSpin},
+    {ControlKind::Static, 1612, "Release Time", 240, 210, 50, 12, kCaption},
+    {ControlKind::ComboBox, 1614, "", 294, 210, 58, 100, kList, 0, kReleases},
 
     {ControlKind::Static, 1627, "Gain", 370, 178, 40, 12, kCaption},
     {ControlKind::Edit, 1625, "", 414, 178, 40, 12, kField},
     {ControlKind::UpDown, 1626, "", 454, 178, 10, 12, kSpin},
-    {ControlKind::Static, 1860, "Polarity", 370, 192, 40, 12, kCaption},
-    {ControlKind::ComboBox, 1861, "", 414, 192, 50, 60, kList},
-    {ControlKind::Static, 1470, "Delay", 370, 206, 40, 12, kCaption},
+    {ControlKind::Static, 1860, "Polarity", 370, 194, 40, 12, kCaption},
+    {ControlKind::ComboBox, 1861, "", 414, 194, 50, 60, kList},
+    {ControlKind::Static, 1470, "Delay", 370, 210, 40, 12, kCaption},
 
     {ControlKind::Button, 6710, "INL", 484, 178, 40, 12, kCheck},
     {ControlKind::Edit, 6720, "", 528, 178, 40, 12, kField},
     {ControlKind::UpDown, 6730, "", 568, 178, 10, 12, kSpin},
-    {ControlKind::Button, 6711, "INR", 484, 192, 40, 12, kCheck},
-    {ControlKind::Edit, 6721, "", 528, 192, 40, 12, kField},
-    {ControlKind::UpDown, 6731, "", 568, 192, 10, 12, kSpin},
-    {ControlKind::Edit, 6723, "", 528, 206, 40, 12, kField},
-    {ControlKind::UpDown, 6733, "", 568, 206, 10, 12, kSpin},
+    {ControlKind::Button, 6711, "INR", 484, 194, 40, 12, kCheck},
+    {ControlKind::Edit, 6721, "", 528, 194, 40, 12, kField},
+    {ControlKind::UpDown, 6731, "", 568, 194, 10, 12, kSpin},
+    {ControlKind::Edit, 6723, "", 528, 210, 40, 12, kField},
+    {ControlKind::UpDown, 6733, "", 568, 210, 10, 12, kSpin},
 };
 
 constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
@@ -79,7 +82,7 @@ constexpr auto BuildControls()
     int n = 0;
     for (int i = 0; i < kBands; ++i) {
         const int x = kColumnLeft + kColumnPitch * i;
-        controls[n++] = {ControlKind::Static, 5280 + i, kBandNumbers[i], x, 3, kColumnWidth, 10, kCaption};
+        controls[n++] = {ControlKind::Static, 5280 + i, kBandNumbers[i], x, 3, kColumnWidth, 11, kCaption};
         controls[n++] = {ControlKind::Edit, 5200 + i, "", x, 15, kColumnWidth, 12, kField};
         controls[n++] = {ControlKind::UpDown, 5240 + i, "", x + kColumnWidth - kSpinWidth, 15, kSpinWidth, 12, kValueSpin};
         controls[n++] = {ControlKind::Edit, 4500 + i, "", x, 30, kColumnWidth, 12, kField};

@@ -1,6 +1,7 @@
 #include "platform/core/CException.h"
 
 #include <cerrno>
+#include <cstring>
 
 int CFileException::CauseFromErrno(int error)
 {
@@ -42,6 +43,14 @@ const char* CFileException::what() const noexcept
                                         "hardware input/output error", "sharing violation", "lock violation",
                                         "disk full", "end of file"};
     return m_cause >= 0 && m_cause <= endOfFile ? texts[m_cause] : texts[genericException];
+}
+
+CString CFileException::Reason() const
+{
+    if (m_lOsError <= 0)
+        return what();
+    char buffer[256];
+    return strerror_r(static_cast<int>(m_lOsError), buffer, sizeof buffer);
 }
 
 const char* CArchiveException::what() const noexcept

@@ -38,11 +38,21 @@ public:
     // Fills this exception from an errno value.
     void SetFromErrno(int error, const CString& fileName);
     const char* what() const noexcept override;
+    // The system's own words for what went wrong (disk full, access denied...).
+    CString Reason() const;
 
     int m_cause;
     LONG m_lOsError;
     CString m_strFileName;
 };
+
+// A message with the reason on a line of its own, or the message alone.
+inline CString WithReason(CString text, const CString& reason)
+{
+    if (!reason.IsEmpty())
+        text += "\n" + reason;
+    return text;
+}
 
 class CArchiveException : public CException {
 public:

@@ -10,8 +10,12 @@ namespace {
 
 // Reply bytes held before curl is asked to wait for the reader.
 constexpr std::size_t kMaxBuffered = 256 * 1024;
-// The longest single wait, so that the idle limit is checked in time.
+// The longest single wait, so that the time limits are checked in time.
 constexpr int kPollSliceMs = 50;
+// A body earns its deadline one more second for every 8 KiB, as over a
+// 64 kbit/s uplink: a slow but honest upload of a preset file or a picture
+// still fits, and a server taking it slower than that still ends.
+constexpr std::uint64_t kSlowestBodyBytesPerSecond = 8 * 1024;
 
 DWORD ErrorNumber(CURLcode code)
 {
@@ -62,6 +66,8 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::string& agent,
     // libcurl asks for the encodings it can decode and decodes them; an
     // encoding asked for by hand would arrive undecoded.
     curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
+    // A body announced longer than a reply may be fails before it is read.
+    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpReplyLimit));
     for (const std::string& line : headers)
         if (!IsHeader(line, "Accept-Encoding"))
             m_headerList = curl_slist_append(m_headerList, line.c_str());
@@ -84,6 +90,8 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::string& agent,
     curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText);
     curl_multi_add_handle(m_multi, m_easy);
     Touch();
+    m_deadline = m_lastActivity + std::chrono::milliseconds(timeouts.requestMs) +
+                 std::chrono::milliseconds(bodyLength * 1000 / kSlowestBodyBytesPerSecond);
 }
 
 HttpTransfer::~HttpTransfer()
@@ -123,11 +131,16 @@ void HttpTransfer::Finish()
 
 std::size_t HttpTransfer::Read(void* buffer, std::size_t size)
 {
-    DriveUntil([this] { return !m_incoming.empty(); });
-    const std::size_t n = std::min(size, m_incoming.size());
-    std::memcpy(buffer, m_incoming.data(), n);
-    m_incoming.erase(0, n);
-    if (m_writePaused && m_incoming.size() < kMaxBuffered) {
+    DriveUntil([this] { return Buffered() != 0; });
+    const std::size_t n = std::min(size, Buffered());
+    std::memcpy(buffer, m_incoming.data() + m_readAt, n);
+    m_readAt += n;
+    // Read bytes are dropped in bulk, so that reading byte by byte stays cheap.
+    if (m_readAt == m_incoming.size() || m_readAt >= kMaxBuffered) {
+        m_incoming.erase(0, m_readAt);
+        m_readAt = 0;
+    }
+    if (m_writePaused && Buffered() < kMaxBuffered) {
         m_writePaused = false;
         curl_easy_pause(m_easy, CURLPAUSE_CONT);
     }
@@ -153,10 +166,12 @@ std::size_t HttpTransfer::OnRead(char* buffer, std::size_t size, std::size_t cou
 std::size_t HttpTransfer::OnWrite(char* data, std::size_t size, std::size_t count, void* self)
 {
     auto& t = *static_cast<HttpTransfer*>(self);
-    if (t.m_incoming.size() >= kMaxBuffered) {
+    if (t.Buffered() >= kMaxBuffered) {
         t.m_writePaused = true;
         return CURL_WRITEFUNC_PAUSE;
     }
+    if (!t.Admit(size * count))
+        return 0;
     t.m_incoming.append(data, size * count);
     t.Touch();
     return size * count;
@@ -182,25 +197,55 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 void HttpTransfer::DriveUntil(const std::function<bool()>& done)
 {
     while (!done()) {
-        if (m_finished) {
-            if (m_result != CURLE_OK)
-                Fail(ErrorNumber(m_result), m_errorText[0] ? m_errorText : curl_easy_strerror(m_result));
+        // A body over the limit fails however libcurl goes on: its decoder
+        // can drop the refusal and end the transfer as complete.
+        if (m_replyTooLong || (m_finished && m_result != CURLE_OK))
+            FailWithResult();
+        if (m_finished)
             return;
-        }
         int running = 0;
         const CURLMcode code = curl_multi_perform(m_multi, &running);
         if (code != CURLM_OK)
             Fail(ERROR_INTERNET_INTERNAL_ERROR, curl_multi_strerror(code));
         CollectResult();
-        if (done() || m_finished)
+        if (m_finished)
             continue;
-        const auto idle = std::chrono::steady_clock::now() - m_lastActivity;
-        const auto left = std::chrono::milliseconds(m_timeouts.receiveMs) - idle;
-        if (left <= std::chrono::milliseconds(0))
-            Fail(ERROR_INTERNET_TIMEOUT, "The server did not answer in time");
-        const auto leftMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-        curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::min<long long>(leftMs + 1, kPollSliceMs)), nullptr);
+        // Checked even when bytes did come: a server that keeps sending a
+        // little must not hold the exchange past its deadline.
+        const auto left = TimeLeft();
+        if (done())
+            continue;
+        curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::min<long long>(left.count() + 1, kPollSliceMs)),
+                        nullptr);
     }
+}
+
+// Counts body bytes; false, and the exchange is to end, once they pass the limit.
+bool HttpTransfer::Admit(std::size_t bodyBytes)
+{
+    m_bodyBytes += bodyBytes;
+    m_replyTooLong = m_bodyBytes > kHttpReplyLimit;
+    return !m_replyTooLong;
+}
+
+// The time until the nearer of the idle limit and the deadline; fails once either has passed.
+std::chrono::milliseconds HttpTransfer::TimeLeft() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= m_deadline)
+        Fail(ERROR_INTERNET_TIMEOUT, "The server did not finish the exchange in time");
+    const auto idleEnd = m_lastActivity + std::chrono::milliseconds(m_timeouts.receiveMs);
+    if (now >= idleEnd)
+        Fail(ERROR_INTERNET_TIMEOUT, "The server did not answer in time");
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::min(idleEnd, m_deadline) - now);
+}
+
+void HttpTransfer::FailWithResult() const
+{
+    if (m_replyTooLong || m_result == CURLE_FILESIZE_EXCEEDED)
+        Fail(ERROR_HTTP_INVALID_SERVER_RESPONSE,
+             "The server's reply is longer than " + std::to_string(kHttpReplyLimit >> 20) + " MiB");
+    Fail(ErrorNumber(m_result), m_errorText[0] ? m_errorText : curl_easy_strerror(m_result));
 }
 
 void HttpTransfer::CollectResult()

@@ -1,7 +1,8 @@
 #pragma once
 // The exchange behind one CHttpFile, on libcurl's multi interface so that the
 // caller can write the announced body in pieces and read the reply as it
-// comes, each call waiting only as long as its piece needs.
+// comes, each call waiting only as long as its piece needs. The reply is
+// held to kHttpReplyLimit and the whole exchange to a deadline.
 
 #include <chrono>
 #include <cstdint>
@@ -34,8 +35,12 @@ private:
 
     void DriveUntil(const std::function<bool()>& done);
     void CollectResult();
-    [[noreturn]] void Fail(DWORD error, const std::string& text);
+    bool Admit(std::size_t bodyBytes);
+    std::chrono::milliseconds TimeLeft() const;
+    [[noreturn]] void FailWithResult() const;
+    [[noreturn]] static void Fail(DWORD error, const std::string& text);
     void Touch() { m_lastActivity = std::chrono::steady_clock::now(); }
+    std::size_t Buffered() const { return m_incoming.size() - m_readAt; }
 
     CURL* m_easy = nullptr;
     CURLM* m_multi = nullptr;
@@ -47,7 +52,10 @@ private:
     std::string m_outgoing;    // fed bytes curl has not taken yet
     bool m_readPaused = false;
 
-    std::string m_incoming;  // reply bytes not yet read
+    std::string m_incoming;     // reply bytes, read up to m_readAt
+    std::size_t m_readAt = 0;
+    std::size_t m_bodyBytes = 0;   // arrived so far, decoded
+    bool m_replyTooLong = false;
     bool m_writePaused = false;
     bool m_headersDone = false;
     long m_status = 0;
@@ -55,4 +63,5 @@ private:
     bool m_finished = false;
     CURLcode m_result = CURLE_OK;
     std::chrono::steady_clock::time_point m_lastActivity;
+    std::chrono::steady_clock::time_point m_deadline;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Names and numbers of the HTTP layer's calls, as the cloud code uses them.
 
+#include <cstddef>
+
 #include "platform/core/WinTypes.h"
 
 using INTERNET_PORT = WORD;
@@ -23,9 +25,16 @@ constexpr DWORD ERROR_INTERNET_CONNECTION_ABORTED = 12030;
 constexpr DWORD ERROR_INTERNET_CONNECTION_RESET = 12031;
 constexpr DWORD ERROR_HTTP_INVALID_SERVER_RESPONSE = 12152;
 
-// How long a connect may take, and how long an exchange may go without any
-// byte moving either way before it fails with ERROR_INTERNET_TIMEOUT.
+// How long a connect may take, how long an exchange may go without any byte
+// moving either way, and how long a whole request may take (its body earns
+// more, see HttpTransfer) before it fails with ERROR_INTERNET_TIMEOUT.
 struct InternetTimeouts {
     int connectMs = 10000;
     int receiveMs = 30000;
+    int requestMs = 60000;
 };
+
+// The most body bytes a reply may bring, once decoded; a longer one fails
+// with ERROR_HTTP_INVALID_SERVER_RESPONSE. (libcurl itself holds the header
+// lines to 300 KB.)
+constexpr std::size_t kHttpReplyLimit = 1024 * 1024;

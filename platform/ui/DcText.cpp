@@ -131,7 +131,8 @@ int CDC::DrawText(const char* text, int length, RECT* rect, UINT format)
     record.flags = format;
     for (const LaidLine& line : layout.lines)
         record.lines.push_back(DrawnLine{line.text.toUtf8().toStdString(), Logical(*m_hDC, line.topLeft),
-                                         ToLogicalLength(*m_hDC, line.width)});
+                                         ToLogicalLength(*m_hDC, line.width),
+                                         ToLogicalLength(*m_hDC, layout.lineHeight)});
     RecordFont(*m_hDC, record);
     m_hDC->Record(std::move(record));
 

@@ -8,6 +8,7 @@
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/OwnerReturn.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -58,8 +59,9 @@ INT_PTR CDialog::DoModal()
 {
     if (!m_template)
         return -1;
-    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : ProgramMainWindow();
-    const HWND ownerHandle = owner ? owner->m_hWnd : nullptr;
+    const HWND ownerHandle = ModalOwner(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    CWnd* owner = FromHandle(ownerHandle);
+    const OwnerReturn ownerReturn(ownerHandle);
     const bool ownerWasEnabled = ownerHandle && ::IsWindowEnabled(ownerHandle);
     if (ownerWasEnabled)
         ::EnableWindow(ownerHandle, FALSE);
@@ -69,6 +71,8 @@ INT_PTR CDialog::DoModal()
         return -1;
     }
     DialogWindow* window = DialogWindow::FromHandle(m_hWnd);
+    // Modal to the window manager too, which then passes a click on the owner to the dialog.
+    window->setWindowModality(Qt::WindowModal);
     window->ended = false;
     window->result = -1;
     SendMessage(WM_INITDIALOG, 0, 0);
@@ -93,8 +97,7 @@ INT_PTR CDialog::DoModal()
     // The owner comes back before the dialog goes, so that it is activated again.
     if (ownerWasEnabled)
         ::EnableWindow(ownerHandle, TRUE);
-    if (ownerHandle)
-        ::SetForegroundWindow(ownerHandle);
+    ownerReturn.GiveBack();
     if (IsWindow(self))
         DestroyWindow();
     return result;

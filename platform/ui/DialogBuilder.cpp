@@ -10,6 +10,7 @@
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/ComboBoxMessages.h"
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/StaticMessages.h"
 #include "platform/ui/WindowClasses.h"
 #include "platform/ui/Wnd.h"
@@ -75,6 +76,18 @@ bool BuildControl(HWND dialog, const DialogControl& item, DialogBaseUnits base, 
     return true;
 }
 
+// Each control goes beneath the ones before it, as in the template's order;
+// a group box, wherever the template lists it, is the frame behind them all
+// (a group box that paints itself would otherwise hide what it gathers).
+void LowerGroupBoxes(QWidget& dialog)
+{
+    for (QObject* child : dialog.children())
+        if (auto* host = dynamic_cast<WindowHost*>(child);
+            host && QString::fromUtf8(host->ClassName()) == QLatin1String("Button") &&
+            (host->style & BS_TYPEMASK) == BS_GROUPBOX)
+            host->Widget()->lower();
+}
+
 }  // namespace
 
 const char* ControlClassName(ControlKind kind)
@@ -99,6 +112,9 @@ bool BuildDialogWindow(CWnd& object, const DialogTemplate& dialog, CWnd* parent)
     const RECT pixels = DialogUnitsToPixels(RECT{dialog.x, dialog.y, dialog.x + dialog.cx, dialog.y + dialog.cy}, base);
     const bool child = (dialog.style & WS_CHILD) && !(dialog.style & WS_POPUP);
     const DWORD style = child ? dialog.style : (dialog.style | WS_POPUP);
+    // A pop-up that names no parent belongs to the main window.
+    if (!child && !parent)
+        parent = ProgramMainWindow();
     // Created hidden; WS_VISIBLE is applied once the controls exist.
     if (!object.CreateEx(dialog.exStyle, "#32770", dialog.caption, style & ~WS_VISIBLE, pixels.left, pixels.top,
                          pixels.right - pixels.left, pixels.bottom - pixels.top, parent ? parent->m_hWnd : nullptr,
@@ -125,5 +141,6 @@ bool BuildDialogWindow(CWnd& object, const DialogTemplate& dialog, CWnd* parent)
             return false;
         }
     }
+    LowerGroupBoxes(*window->Widget());
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Building a dialog's window from its template: the dialog (a child of its
-// parent, or a pop-up owned by it) at the template's size in dialog units,
-// then every control in template order, each with the template's font, the
-// earlier ones on top (as the dialog manager stacks them), and a combo box's
-// items. The dialog's WM_INITDIALOG is the caller's to send.
+// parent, or a pop-up owned by it, or by the main window when none is given)
+// at the template's size in dialog units, then every control in template
+// order, each with the template's font, the earlier ones on top (as the
+// dialog manager stacks them), and a combo box's items. The dialog's
+// WM_INITDIALOG is the caller's to send.
 
 #include "platform/ui/UiTypes.h"
 #include "res/DialogTemplate.h"

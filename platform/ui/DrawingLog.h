@@ -34,6 +34,7 @@ struct DrawnLine {
     CString text;
     CPoint topLeft;
     int width = 0;
+    int height = 0;  // the line's cell height in the font drawn with
 };
 
 struct DrawRecord {

@@ -289,6 +289,7 @@ bool RouteShowHide(WindowHost& host, QEvent* event)
 {
     const bool result = host.BaseEvent(event);
     if (event->type() == QEvent::Show) {
+        ApplyWindowOwner(host);
         ApplyOuterSizeOnShow(host);
         const QRegion all(host.Widget()->rect());
         host.surface.fromParent += all;

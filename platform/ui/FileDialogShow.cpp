@@ -6,6 +6,7 @@
 #include "platform/ui/CommonFileDialogs.h"
 #include "platform/ui/FileStart.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/WindowFrame.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QString ToQt(const CString& text)
 void PrepareDialog(QFileDialog& dialog, const ModalRequest& request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowModality(Qt::ApplicationModal);
+    ApplyQtDialogFrame(dialog);
     if (!request.caption.IsEmpty())
         dialog.setWindowTitle(ToQt(request.caption));
 }

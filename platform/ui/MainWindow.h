@@ -14,6 +14,9 @@ using MainWindowProvider = std::function<CWnd*()>;
 // Installs the provider (an empty function: no main window); returns the one before.
 MainWindowProvider SetMainWindowProvider(MainWindowProvider provider);
 CWnd* ProgramMainWindow();
-// The widget a modal window of the owner sits over: the owner's top-level
-// window, or without an owner the main window's; null when there is none.
+// The top-level window a modal window of the owner sits over: the owner's
+// top-level window; without an owner the innermost modal dialog running, else
+// the main window; null when there is none.
+HWND ModalOwner(HWND owner);
+// That window's widget.
 QWidget* ModalOwnerWidget(HWND owner);

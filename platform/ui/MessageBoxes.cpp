@@ -8,18 +8,14 @@
 #include <vector>
 
 #include "platform/core/MessageBoxHook.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
-
-CString& Title()
-{
-    static CString title = "Application";
-    return title;
-}
 
 std::vector<QPointer<QMessageBox>>& OpenBoxes()
 {
@@ -78,7 +74,7 @@ ModalAnswer ShowRealBox(const ModalRequest& request)
 {
     QMessageBox box(IconOf(request.type), QString::fromUtf8(request.caption.c_str()),
                     QString::fromUtf8(request.text.c_str()), QMessageBox::NoButton, ModalOwnerWidget(request.owner));
-    box.setWindowModality(Qt::ApplicationModal);
+    ApplyQtDialogFrame(box);
     const std::vector<BoxButton> buttons = ButtonsOf(request.type);
     for (const BoxButton& button : buttons)
         box.addButton(button.button);
@@ -120,14 +116,12 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
     return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
 
-void SetApplicationTitle(const CString& title)
-{
-    Title() = title;
-}
-
 CString ApplicationTitle()
 {
-    return Title();
+    CString title;
+    if (CWnd* main = ProgramMainWindow())
+        main->GetWindowText(title);
+    return title.IsEmpty() ? CString(AfxGetAppName()) : title;
 }
 
 bool EndOpenMessageBox(int result)
@@ -149,12 +143,14 @@ bool EndOpenMessageBox(int result)
 
 void InstallCoreMessageBox()
 {
+    // The title of a box without a caption is read on the user-interface thread, when the box is shown.
     SetMessageBoxFunction([](const CString& text, const CString& caption, UINT type) {
-        const CString shownCaption = caption.IsEmpty() ? ApplicationTitle() : caption;
+        const auto show = [text, caption, type] {
+            return MessageBox(nullptr, text, caption.IsEmpty() ? nullptr : caption.c_str(), type);
+        };
         if (MessageQueue::IsUserInterfaceThread())
-            return MessageBox(nullptr, text, shownCaption, type);
-        QMetaObject::invokeMethod(
-            qApp, [text, shownCaption, type] { MessageBox(nullptr, text, shownCaption, type); }, Qt::QueuedConnection);
+            return show();
+        QMetaObject::invokeMethod(qApp, show, Qt::QueuedConnection);
         return IDOK;
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes: modal, through the layer's modal entry point, returning the
 // button pressed (IDOK, IDCANCEL, IDYES, IDNO, ...). A box without a caption
-// gets the program's title.
+// gets the program's title: the main window's, or before there is one (or
+// while it has none) the application's name.
 
 #include "platform/core/CString.h"
 #include "platform/ui/UiTypes.h"
@@ -9,8 +10,7 @@
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);
 
-// The caption of boxes that name none (the application object sets it).
-void SetApplicationTitle(const CString& title);
+// The caption of boxes that name none.
 CString ApplicationTitle();
 
 // Closes the innermost box that is open as if its button `result` was

@@ -47,5 +47,11 @@ using ModalAnswerer = std::function<ModalAnswer(const ModalRequest& request)>;
 ModalAnswerer SetModalAnswerer(ModalAnswerer answerer);
 
 // Runs the request: asks the answerer when one is installed, else (or when
-// the answer lets a dialog run) shows the real window through `show`.
+// the answer lets a dialog run) shows the real window through `show`. When a
+// real box or file dialog ends, the window it sat over gets the front and its
+// focus back (a dialog's owner gets them back in DoModal, once it is enabled).
 ModalAnswer RunModal(const ModalRequest& request, const std::function<ModalAnswer()>& show);
+
+// The innermost modal dialog that is running, or null: the owner of modal
+// windows that name none.
+HWND RunningModalDialog();

@@ -6,13 +6,15 @@
 #include "platform/ui/CPrintInfo.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/WindowFrame.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
 
-bool ShowDialog(QPrinter& printer, CPrintInfo& info)
+bool ShowDialog(QPrinter& printer, CPrintInfo& info, HWND owner)
 {
-    QPrintDialog dialog(&printer);
+    QPrintDialog dialog(&printer, ModalOwnerWidget(owner));
+    ApplyQtDialogFrame(dialog);
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -29,10 +31,9 @@ bool RunPrintDialog(QPrinter& printer, CPrintInfo& info)
 {
     ModalRequest request;
     request.kind = ModalKind::Print;
-    CWnd* owner = ProgramMainWindow();
-    request.owner = owner ? owner->m_hWnd : nullptr;
-    const ModalAnswer answer =
-        RunModal(request, [&] { return ModalAnswer::Button(ShowDialog(printer, info) ? IDOK : IDCANCEL); });
+    request.owner = ModalOwner(nullptr);
+    const ModalAnswer answer = RunModal(
+        request, [&] { return ModalAnswer::Button(ShowDialog(printer, info, request.owner) ? IDOK : IDCANCEL); });
     if (answer.result != IDOK)
         return false;
     if (!answer.paths.empty()) {

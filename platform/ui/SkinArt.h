@@ -13,14 +13,16 @@
 struct SkinArt {
     const SkinBitmap& row;
     QString caption;  // already chosen for the language
+    // Set when the caption is wider than its box even at the smallest size.
+    bool* captionCut = nullptr;
 };
 
 // `from` moved toward `to` by amount (0 .. 1).
 QColor SkinMix(const QColor& from, const QColor& to, double amount);
 
-// Draws text in the box at the given pixel size, smaller where it would not
-// fit; Chinese text takes the CJK face, everything else the Arial metrics.
-void DrawSkinCaption(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
+// Draws the art's caption in the box at the given pixel size, smaller where it
+// would not fit; Chinese text takes the CJK face, everything else the Arial metrics.
+void DrawSkinCaption(QPainter& painter, const QRectF& box, const SkinArt& art, const QColor& colour,
                      int pixelSize, bool bold, Qt::Alignment align = Qt::AlignCenter);
 
 void PaintBackground(QPainter& painter, const SkinArt& art);

@@ -98,7 +98,7 @@ void PaintButton(QPainter& painter, const SkinArt& art)
     const QRectF box = QRectF(3, 1, row.width - 6, row.height - 3).translated(shift, shift);
     PaintGlyph(painter, row.glyph, row.lit, box, ink);
     const int pixelSize = std::clamp(static_cast<int>(std::lround(row.height * 0.46)), 9, 14);
-    DrawSkinCaption(painter, box, art.caption, ink, pixelSize, true);
+    DrawSkinCaption(painter, box, art, ink, pixelSize, true);
 }
 
 // A light field with a drop arrow in its last 15 pixels, where the list

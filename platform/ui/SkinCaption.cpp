@@ -35,15 +35,18 @@ QColor SkinMix(const QColor& from, const QColor& to, double amount)
     return QColor(blend(from.red(), to.red()), blend(from.green(), to.green()), blend(from.blue(), to.blue()));
 }
 
-void DrawSkinCaption(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
+void DrawSkinCaption(QPainter& painter, const QRectF& box, const SkinArt& art, const QColor& colour,
                      int pixelSize, bool bold, Qt::Alignment align)
 {
+    const QString& text = art.caption;
     if (text.isEmpty())
         return;
     QFont font = CaptionFont(text, pixelSize, bold);
     while (font.pixelSize() > kSmallestPixelSize && QFontMetricsF(font).horizontalAdvance(text) > box.width()) {
         font.setPixelSize(font.pixelSize() - 1);
     }
+    if (art.captionCut && QFontMetricsF(font).horizontalAdvance(text) > box.width())
+        *art.captionCut = true;
     painter.save();
     painter.setFont(font);
     painter.setPen(colour);

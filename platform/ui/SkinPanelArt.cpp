@@ -22,7 +22,7 @@ void PaintTitleBand(QPainter& painter, const SkinArt& art)
     const QColor face = ToQColor(row.look.face);
     painter.fillRect(QRect(1, kAccentLine, row.width - 2, kTitleBand - kAccentLine), SkinMix(face, kWhite, 0.05));
     painter.fillRect(QRect(1, kTitleBand, row.width - 2, 1), SkinMix(face, kBlack, 0.4));
-    DrawSkinCaption(painter, QRectF(14, kAccentLine, row.width - 28, kTitleBand - kAccentLine), art.caption,
+    DrawSkinCaption(painter, QRectF(14, kAccentLine, row.width - 28, kTitleBand - kAccentLine), art,
                     ToQColor(row.look.text), 15, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -78,7 +78,7 @@ void PaintPicture(QPainter& painter, const SkinArt& art)
     painter.fillRect(QRect(0, 0, row.width, row.height), face);
     const QRectF plot(10, row.height * 0.38, row.width - 20, row.height * 0.55);
     PaintCurve(painter, plot, SkinMix(face, kWhite, 0.08), ToQColor(row.look.accent));
-    DrawSkinCaption(painter, QRectF(8, 4, row.width - 16, row.height * 0.34), art.caption, ToQColor(row.look.text),
+    DrawSkinCaption(painter, QRectF(8, 4, row.width - 16, row.height * 0.34), art, ToQColor(row.look.text),
                     16, true);
     painter.setPen(SkinMix(face, kWhite, 0.12));
     painter.drawRect(QRect(0, 0, row.width - 1, row.height - 1));

@@ -17,15 +17,32 @@ void Paint(QPainter& painter, const SkinArt& art)
     }
 }
 
+QImage Render(const SkinArt& art)
+{
+    const bool icon = art.row.kind == SkinKind::Icon;
+    QImage image(art.row.width, art.row.height, icon ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(icon ? Qt::transparent : Qt::black);
+    QPainter painter(&image);
+    Paint(painter, art);
+    painter.end();
+    return image;
+}
+
+QString Caption(const SkinBitmap& row, UINT id, bool chinese)
+{
+    return QString::fromStdString(SkinCaptionText(row, id, chinese));
+}
+
 }  // namespace
 
 QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese)
 {
-    const bool icon = row.kind == SkinKind::Icon;
-    QImage image(row.width, row.height, icon ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(icon ? Qt::transparent : Qt::black);
-    QPainter painter(&image);
-    Paint(painter, SkinArt{row, QString::fromStdString(SkinCaptionText(row, id, chinese))});
-    painter.end();
-    return image;
+    return Render(SkinArt{row, Caption(row, id, chinese)});
+}
+
+bool SkinCaptionFits(const SkinBitmap& row, UINT id, bool chinese)
+{
+    bool cut = false;
+    Render(SkinArt{row, Caption(row, id, chinese), &cut});
+    return !cut;
 }

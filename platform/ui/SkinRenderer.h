@@ -10,3 +10,6 @@
 // raster operations need; icons as premultiplied ARGB, transparent around
 // their tile. Needs the application's GUI object (fonts).
 QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese);
+// Whether that caption fits its picture (the renderer draws it smaller, down
+// to a smallest size, before it would cut it).
+bool SkinCaptionFits(const SkinBitmap& row, UINT id, bool chinese);

@@ -9,14 +9,37 @@
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Wnd.h"
 
+namespace {
+
+// The window a top-level window stands above: its owner, unless it asks for a
+// place of its own in the task bar (WS_EX_APPWINDOW).
+WindowHost* StandsAbove(const WindowHost& host)
+{
+    if (host.IsChildWindow() || (host.exStyle & WS_EX_APPWINDOW))
+        return nullptr;
+    WindowHost* owner = HostFromHandle(TopLevelOf(host.owner));
+    return owner && owner != &host ? owner : nullptr;
+}
+
+// An owned window with a caption is a dialog to the window manager, which
+// keeps it above its owner (only a dialog's transient parent counts there).
+Qt::WindowFlags WindowType(const WindowHost& host)
+{
+    if (host.exStyle & WS_EX_TOOLWINDOW)
+        return Qt::Tool;
+    if ((host.style & WS_CAPTION) == WS_CAPTION && StandsAbove(host))
+        return Qt::Dialog;
+    return Qt::Window;
+}
+
+}  // namespace
+
 void ApplyWindowFrame(WindowHost& host)
 {
     if (host.IsChildWindow())
         return;
     QWidget* widget = host.Widget();
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (host.exStyle & WS_EX_TOOLWINDOW)
-        flags = Qt::Tool | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = WindowType(host) | Qt::CustomizeWindowHint;
     const bool caption = (host.style & WS_CAPTION) == WS_CAPTION;
     if (!caption)
         flags |= Qt::FramelessWindowHint;
@@ -30,12 +53,29 @@ void ApplyWindowFrame(WindowHost& host)
         flags |= Qt::WindowMaximizeButtonHint;
     if (host.exStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;
-    if (widget->windowFlags() == flags)
+    if (widget->windowFlags() != flags) {
+        const bool visible = widget->isVisible();
+        widget->setWindowFlags(flags);
+        if (visible)
+            widget->show();
+    }
+    ApplyWindowOwner(host);
+}
+
+void ApplyWindowOwner(WindowHost& host)
+{
+    QWindow* window = host.Widget()->windowHandle();
+    if (!window || host.IsChildWindow())
         return;
-    const bool visible = widget->isVisible();
-    widget->setWindowFlags(flags);
-    if (visible)
-        widget->show();
+    WindowHost* owner = StandsAbove(host);
+    window->setTransientParent(owner ? owner->Widget()->windowHandle() : nullptr);
+}
+
+void ApplyQtDialogFrame(QWidget& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setWindowModality(Qt::ApplicationModal);
 }
 
 HWND TopLevelOf(HWND hwnd)

@@ -8,6 +8,7 @@
 #include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalActivation.h"
 #include "platform/ui/SystemSettings.h"
 
 namespace {
@@ -28,6 +29,7 @@ void StartWindowSystem(int& argc, char** argv)
     g_started = true;
     MessageQueue::Start();
     InstallApplicationFilter();
+    InstallModalActivation();
     SetMessagePoster([](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         return MessageQueue::Post(target, message, wParam, lParam);
     });

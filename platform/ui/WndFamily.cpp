@@ -77,6 +77,7 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent)
         widget->move(position);
     } else if (!host->IsChildWindow()) {
         host->owner = newParent ? TopLevelOf(newParent->Handle()) : nullptr;
+        ApplyWindowFrame(*host);
     }
     widget->setVisible(visible);
     return previous;
@@ -94,8 +95,11 @@ CWnd* CWnd::GetOwner() const
 
 void CWnd::SetOwner(CWnd* pOwnerWnd)
 {
-    if (WindowHost* host = Host())
-        host->owner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr;
+    WindowHost* host = Host();
+    if (!host)
+        return;
+    host->owner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr;
+    ApplyWindowFrame(*host);
 }
 
 CWnd* CWnd::GetTopLevelParent() const

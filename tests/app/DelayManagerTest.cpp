@@ -181,15 +181,19 @@ TEST_F(DelayManager, EnterAndEscapeNeverCloseIt)
     });
 }
 
-TEST_F(DelayManager, ADelayBeyondTheRangeIsRefusedByItsSpinOnOpening)
+TEST_F(DelayManager, ADelayBeyondTheRangeShowsTheNearestEndWithoutABox)
 {
     SetOutputDelays({961, 10, 0, 0, 0, 0});
     Run([&](CDelayDlg& d) {
-        EXPECT_EQ(d.Spin(0).GetPos(), 0);
+        EXPECT_EQ(d.Spin(0).GetPos(), 960);
+        EXPECT_EQ(d.Edit(0).GetValue(), 960);
         EXPECT_EQ(d.Spin(1).GetPos(), 10);
+        // The record keeps its value until the user commits one.
+        EXPECT_EQ(OutputDelays()[0], 961);
+        Commit(d, 0, 960);
+        EXPECT_EQ(OutputDelays()[0], 960);
     });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].Find("Set Pos Error!"), -1) << boxes[0];
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(DelayManager, AModeFileOpenedHereReloadsTheSpins)

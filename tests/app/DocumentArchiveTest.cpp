@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -72,6 +73,15 @@ protected:
             body.append(reinterpret_cast<const char*>(&image), sizeof image);
         }
         return ArchiveBytes(g_sigAllPresets, body.data(), body.size());
+    }
+
+    // The file with the delay of output c of the image that starts at byte image set to v.
+    static std::string WithOutputDelay(std::string file, size_t image, int c, WORD v)
+    {
+        const size_t at = image + offsetof(DeviceImage, outputs) + sizeof(OutputBlock) * static_cast<size_t>(c) +
+                          offsetof(OutputBlock, basic) + offsetof(OutputBasicItem, delay);
+        std::memcpy(file.data() + at, &v, sizeof v);
+        return file;
     }
 
     static std::string PresetFile()
@@ -156,7 +166,12 @@ TEST_F(DocumentArchive, WrongOrShortFilesChangeNothing)
         {"all presets under the preset signature", &CRT6600Doc::SerializeAllPresets, allAsOne},
         {"all presets one byte short", &CRT6600Doc::SerializeAllPresets, all.substr(0, all.size() - 1)},
         {"all presets cut inside the stored presets", &CRT6600Doc::SerializeAllPresets, all.substr(0, 5000)},
+        {"a stored preset's delay above 960", &CRT6600Doc::SerializeAllPresets,
+         WithOutputDelay(all, 11 + 19 * sizeof(DeviceImage), 5, 961)},
+        {"the current preset's delay above 960", &CRT6600Doc::SerializeAllPresets,
+         WithOutputDelay(all, 11 + 20 * sizeof(DeviceImage), 0, 0xFFFF)},
         {"an all-presets file opened as a preset", &CRT6600Doc::SerializePreset, all},
+        {"a preset's delay above 960", &CRT6600Doc::SerializePreset, WithOutputDelay(one, 8, 3, 961)},
         {"a signature in other letter case", &CRT6600Doc::SerializePreset, lowerCase},
         {"a preset one byte short", &CRT6600Doc::SerializePreset, one.substr(0, one.size() - 1)},
         {"only the signature", &CRT6600Doc::SerializePreset, one.substr(0, 8)},
@@ -210,13 +225,14 @@ TEST_F(DocumentArchive, AModeFileFillsOnlyItsOwnRow)
 
 TEST_F(DocumentArchive, ModeFilesOutsideTheTableOrCutShortAreRefused)
 {
-    const std::string row(12, '\x05');
+    const std::string row(12, '\x01');
     const struct {
         const char* name;
         std::string bytes;
     } cases[] = {
         {"position 4", ArchiveBytes(g_sigModeFile, "\x04", 1) + row},
         {"position 255", ArchiveBytes(g_sigModeFile, "\xFF", 1) + row},
+        {"a delay of 961", ArchiveBytes(g_sigModeFile, "\x01", 1) + row.substr(2) + "\xC1\x03"},
         {"one delay byte short", ArchiveBytes(g_sigModeFile, "\x01", 1) + row.substr(1)},
         {"no position byte", ArchiveBytes(g_sigModeFile, "", 0)},
         {"a preset signature", ArchiveBytes(g_sigPreset, "\x01", 1) + row},

@@ -14,6 +14,8 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/EditMessages.h"
 #include "platform/ui/QtTranslations.h"
+#include "platform/ui/SkinLibrary.h"
+#include "platform/ui/SkinRenderer.h"
 #include "platform/ui/WindowHost.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/app/ButtonFaces.h"
@@ -94,6 +96,21 @@ TEST_F(MainViewLanguage, EveryLanguageHasItsSkinsTextsListsAndPositionName)
         EXPECT_EQ(Items(5502), c.families);
         EXPECT_EQ(family->GetCurSel(), 2) << c.chinese;
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.toolkitCancel));
+    }
+}
+
+TEST_F(MainViewLanguage, SkinsSharedByBothLanguagesDrawTheCaptionOfTheLanguageInUse)
+{
+    const UINT muteOff = 236;  // "静音" / "MUTE"
+    const SkinBitmap* row = FindSkinBitmap(muteOff);
+    ASSERT_NE(row, nullptr);
+    for (const int chinese : {1, 0}) {
+        if (g_langChinese != chinese)
+            SwitchLanguage();
+        const QImage shown = LoadSkinBitmap(static_cast<int>(muteOff));
+        EXPECT_EQ(shown, RenderSkin(*row, muteOff, chinese != 0)) << chinese;
+        EXPECT_NE(shown, RenderSkin(*row, muteOff, chinese == 0)) << chinese;
+        EXPECT_TRUE(ShowsFace(view->Column(0).mute, muteOff)) << chinese;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tests/app/DelayViewFixture.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -119,6 +120,8 @@ TEST_F(ModeFiles, ABrokenFileIsRefusedWithTheMessageAndChangesNothing)
         {"another signature", ModeFileBytes("MS_File", 1, kFileDelays)},
         {"the signature in other letters", ModeFileBytes("ms_mode_file", 1, kFileDelays)},
         {"a position beyond the table", ModeFileBytes("MS_Mode_File", 4, kFileDelays)},
+        {"a delay beyond 960", ModeFileBytes("MS_Mode_File", 1, {0, 0, 0, 0, 0, 961})},
+        {"a delay that reads as negative", ModeFileBytes("MS_Mode_File", 1, {0xFFFF, 0, 0, 0, 0, 0})},
         {"cut short", good.substr(0, good.size() - 1)},
         {"empty", ""},
     };
@@ -135,15 +138,26 @@ TEST_F(ModeFiles, ABrokenFileIsRefusedWithTheMessageAndChangesNothing)
     boxes.clear();
     g_langChineseCopy = 1;
     EXPECT_EQ(Open("missing.dat_d"), 0);
-    EXPECT_EQ(boxes, std::vector<CString>{"读模式文件错误!"});
+    EXPECT_EQ(boxes, std::vector<CString>{"读模式文件错误!\nNo such file or directory"});
 }
 
 TEST_F(ModeFiles, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
 {
     folder.WriteText("kept.dat_d", "old");
     EXPECT_EQ(Save("no such folder/kept.dat_d"), 0);
-    EXPECT_EQ(boxes, std::vector<CString>{"Save Mode File Error!"});
+    EXPECT_EQ(boxes, std::vector<CString>{"Save Mode File Error!\nNo such file or directory"});
     EXPECT_EQ(folder.ReadText("kept.dat_d"), "old");
+}
+
+TEST_F(ModeFiles, AFullDiskIsNamedBelowTheMessage)
+{
+    const SmallFileSystem disk(SmallFileSystem::State::Full);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here (it needs the right to mount)";
+    int result = -1;
+    WithAnswers(disk.Path("mode.dat_d"), [&] { result = view->SaveModeFile(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(boxes, std::vector<CString>{"Save Mode File Error!\nNo space left on device"});
 }
 
 }  // namespace

@@ -190,6 +190,18 @@ TEST_F(PresetRecall, OpeningRegistersTheWindowWithItsLooksAndClosingForgetsIt)
     EXPECT_EQ(view->ProgressBar().GetPos(), 3);
 }
 
+TEST_F(PresetRecall, ItsBackdropCoversTheWholeWindow)
+{
+    Open();
+    CRect client;
+    recall->GetClientRect(&client);
+    CBitmap backdrop;
+    ASSERT_TRUE(backdrop.LoadBitmap(384));
+    BITMAP size{};
+    backdrop.GetBitmap(&size);
+    EXPECT_EQ(CSize(size.bmWidth, size.bmHeight), client.Size());
+}
+
 TEST_F(PresetRecall, RecallingWhileDisconnectedTellsTheUserInTheProgramsLanguageAndSendsNothing)
 {
     const std::pair<int, const char*> cases[] = {

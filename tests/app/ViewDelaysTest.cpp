@@ -115,6 +115,25 @@ TEST_F(ViewDelays, StepsStopAtBothEnds)
     EXPECT_EQ(Readouts()[4], "0.000MS");
 }
 
+TEST_F(ViewDelays, ValuesBeyondTheRangeShowTheNearestEndAndStepFromIt)
+{
+    // From a device report: above 960, and a count that reads as negative.
+    g_positionDelays.memories[0].delays[1] = 2000;
+    g_positionDelays.memories[0].delays[2] = 0xFFFF;
+    view->ShowPositionDelays();
+    EXPECT_EQ(Readouts()[1], "20.000MS");
+    EXPECT_EQ(Readouts()[2], "0.000MS");
+    view->SendMessage(WM_XPBUTTON_REPEAT, 8921, 0);
+    view->SendMessage(WM_XPBUTTON_REPEAT, 8912, 0);
+    EXPECT_EQ(Row(0)[1], 959);
+    EXPECT_EQ(Row(0)[2], 1);
+    // An output record beyond the range.
+    SetOutputDelays({1000, 960, 0, 0, 0, 0});
+    view->ShowOutputDelays();
+    EXPECT_EQ(Readouts()[0], "20.000MS");
+    EXPECT_EQ(Readouts()[1], "20.000MS");
+}
+
 TEST_F(ViewDelays, TheRepeatMessageStepsByTheButtonsOwnCount)
 {
     // The count the message carries is not the one used: the button is not held.

@@ -14,6 +14,7 @@
 #include "platform/ui/CommonFileDialogs.h"
 #include "tests/app/MainViewFixture.h"
 #include "tests/link/ImagePattern.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -157,7 +158,9 @@ TEST_F(ViewPresetFiles, OpeningAPresetOfflineAppliesItThenReportsTheMissingDevic
     EXPECT_TRUE(SameBlocks(g_liveImage, saved.live));
     EXPECT_EQ(Data().GetOutput(2)->GetDelay(), 480);
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
-    EXPECT_EQ(g_listenPosition, 7) << "the file's position byte as it stood";
+    EXPECT_EQ(g_listenPosition, 3) << "the file's position byte, kept within the table";
+    EXPECT_EQ(view->PositionButton(0).GetCheck(), 0);
+    EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("scene"));
     EXPECT_EQ(boxes, std::vector<CString>{CString("Connection failure!")});
 }
@@ -172,6 +175,7 @@ TEST_F(ViewPresetFiles, OpeningAllPresetsOfflineAppliesThemAndLimitsThePositionS
         EXPECT_TRUE(SameBlocks(g_presetImages[n], saved.stored[n])) << "stored preset " << n + 1;
     EXPECT_EQ(Data().GetOutput(2)->GetGain(), 33);
     EXPECT_EQ(g_listenPosition, 3);
+    EXPECT_EQ(view->PositionButton(0).GetCheck(), 0);
     EXPECT_EQ(view->PositionButton(3).GetCheck(), 1);
     EXPECT_EQ(NameDisplay(), CString("car"));
     EXPECT_TRUE(boxes.empty());
@@ -184,6 +188,10 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
     folder.WriteText("DataFile/broken.jssh", "{}");
     folder.WriteText("DataFile/broken.jsah", "{}");
     std::rename(DataFile("scene.jssh"), DataFile("SCENE.JSSH"));
+    // A delay beyond 960 would go to the outputs and the device as it stands.
+    g_liveImage.outputs[1].basic.delay = 961;
+    ASSERT_EQ(CPresetJson().SaveSingle(DataFile("far.jssh")), 1);
+    ASSERT_EQ(CPresetJson().SaveAll(DataFile("far.jsah")), 1);
     const struct {
         std::function<int()> command;
         const char* name;
@@ -192,11 +200,14 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
         {[this] { return view->OnOpenPresetFile(); }, "broken.jssh", "Read presets file  error!"},
         {[this] { return view->OnOpenPresetFile(); }, "car.jsah", "error for file!"},
         {[this] { return view->OnOpenPresetFile(); }, "SCENE.JSSH", "error for file!"},
+        {[this] { return view->OnOpenPresetFile(); }, "far.jssh", "Read presets file  error!"},
         {[this] { return view->OnOpenAllPresetsFile(); }, "broken.jsah", "Read all presets file error!"},
+        {[this] { return view->OnOpenAllPresetsFile(); }, "far.jsah", "Read all presets file error!"},
         {[this] { return view->OnOpenAllPresetsFile(); }, "SCENE.JSSH", "Read all MusicFile Error"},
     };
     const DeviceImage live = g_liveImage;
     const int gain = Data().GetOutput(2)->GetGain();
+    const int delay = Data().GetOutput(1)->GetDelay();
     for (const auto& c : cases) {
         boxes.clear();
         answer = DataFile(c.name);
@@ -204,6 +215,7 @@ TEST_F(ViewPresetFiles, RefusedFilesShowTheirMessageAndChangeNothing)
         EXPECT_EQ(boxes, std::vector<CString>{CString(c.message)}) << c.name;
         EXPECT_EQ(std::memcmp(&g_liveImage, &live, sizeof live), 0) << c.name;
         EXPECT_EQ(Data().GetOutput(2)->GetGain(), gain) << c.name;
+        EXPECT_EQ(Data().GetOutput(1)->GetDelay(), delay) << c.name;
     }
 }
 
@@ -284,6 +296,46 @@ TEST_F(ViewPresetFiles, AnAllPresetsFileThatCannotBeWrittenIsReported)
     g_allPresetsPath = folder.Path("missing/store.jsah");
     g_allPresetsTitle = "store";
     EXPECT_EQ(view->SaveAllPresetsFile(), 0);
-    EXPECT_EQ(boxes, std::vector<CString>{CString("Save all presets file error!")});
+    EXPECT_EQ(boxes, std::vector<CString>{CString("Save all presets file error!\nNo such file or directory")});
     EXPECT_EQ(NameDisplay(), CString(""));
+}
+
+TEST_F(ViewPresetFiles, AFullDiskOrAReadOnlyFolderIsNamedBelowTheMessage)
+{
+    const struct {
+        SmallFileSystem::State state;
+        const char* reason;
+    } cases[] = {
+        {SmallFileSystem::State::Full, "No space left on device"},
+        {SmallFileSystem::State::ReadOnly, "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        const SmallFileSystem disk(c.state);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "a small file system cannot be mounted here (it needs the right to mount)";
+        boxes.clear();
+        g_allPresetsPath = disk.Path("store.jsah");
+        EXPECT_EQ(view->SaveAllPresetsFile(), 0);
+        answer = disk.Path("one.jssh");
+        EXPECT_EQ(view->SavePresetFile(), 0);
+        EXPECT_EQ(boxes, (std::vector<CString>{CString("Save all presets file error!\n") + c.reason,
+                                               CString("Save MusicFile Error!\n") + c.reason}));
+    }
+}
+
+TEST_F(ViewPresetFiles, AFileThatCannotBeOpenedIsNamedBelowTheMessageInEitherLanguage)
+{
+    for (const int chinese : {0, 1}) {
+        g_langChinese = chinese;
+        boxes.clear();
+        answer = folder.Path("gone.jssh");
+        EXPECT_EQ(view->OpenPresetFile(), 0);
+        answer = folder.Path("gone.dat");
+        EXPECT_EQ(view->OpenPresetFile(), 0);
+        EXPECT_EQ(boxes, (std::vector<CString>{CString(chinese ? "读场景文件错误!" : "Read presets file  error!") +
+                                                   "\nNo such file or directory",
+                                               CString(chinese ? "文件错误!" : "error for file!") +
+                                                   "\nNo such file or directory"}));
+    }
+    g_langChinese = 0;
 }

@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"CodeOnSecondLine", CannedReply::Http(200, "\n{\"code\":0}"), {}, 0, true, false},
         ReplyCase{"Silent", CannedReply::Silent(), {"*"}, 1, false, false},
         ReplyCase{"CutShort", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"co"), {"*"}, 1, false,
+                  false},
+        ReplyCase{"LineOverTheLimit",
+                  CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"code\":0," +
+                                   std::string(kHttpReplyLimit, ' ')),
+                  {"*"}, 1, false, false},
+        ReplyCase{"TricklesPastTheDeadline",
+                  CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n{", " ", 50), {"*"}, 1, false,
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -61,7 +62,7 @@ TEST_F(HttpClientUpload, SendsHeadersFieldsFileAndTrailerByteForByte)
     EXPECT_EQ(r.Header("Cache-Control"), "no-cache");
     // Upload texts go in the ANSI code page, not UTF-8.
     const std::string expected = TextPart("user", Utf8ToGbk("name 名")) + TextPart("kind", "pic") +
-                                 FilePart("file", path, "image/pjpeg") + content + kUploadTrailer;
+                                 FilePart("file", "cover.Jpg", "image/pjpeg") + content + kUploadTrailer;
     EXPECT_EQ(r.Header("Content-Length"), std::to_string(expected.size()));
     EXPECT_EQ(r.body, expected);
     EXPECT_EQ(std::string(m_reply, static_cast<std::size_t>(m_replyLength)), "{\"code\":0,\"key\":\"k1\"}");
@@ -73,9 +74,24 @@ TEST_F(HttpClientUpload, PathWithoutFileSendsOnlyHeadAndTrailer)
     const std::string path = std::string(m_folder.Path()) + "/missing.jssh";
     ASSERT_EQ(Upload(path, "sound"), CHttpClient::kUploadOk);
     ASSERT_EQ(m_server.Requests().size(), 1u);
-    const std::string expected = FilePart("sound", path, "application/octet-stream") + kUploadTrailer;
+    const std::string expected = FilePart("sound", "missing.jssh", "application/octet-stream") + kUploadTrailer;
     EXPECT_EQ(m_server.Requests()[0].body, expected);
     EXPECT_EQ(m_server.Requests()[0].Header("Content-Length"), std::to_string(expected.size()));
+}
+
+// The server learns the file's name, never the folders it is kept in, even
+// folders whose names could not stand in the part's header.
+TEST_F(HttpClientUpload, FilePartNamesTheFileWithoutItsFolders)
+{
+    const std::string folders = std::string(m_folder.Path()) + "/Tom's \"car\".d";
+    ASSERT_EQ(mkdir(folders.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((folders + "/sub\nline").c_str(), 0700), 0);
+    const std::string path = WriteFile("Tom's \"car\".d/sub\nline/bass 名.jssh", "JS");
+    ASSERT_EQ(Upload(path), CHttpClient::kUploadOk);
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    const std::string body = m_server.Requests()[0].body;
+    EXPECT_EQ(body, FilePart("file", Utf8ToGbk("bass 名.jssh"), "application/octet-stream") + "JS" + kUploadTrailer);
+    EXPECT_EQ(body.find(m_folder.Path().str()), std::string::npos);
 }
 
 TEST_F(HttpClientUpload, SecondUploadCarriesOnlyItsOwnFields)
@@ -88,9 +104,9 @@ TEST_F(HttpClientUpload, SecondUploadCarriesOnlyItsOwnFields)
     ASSERT_EQ(Upload(second), CHttpClient::kUploadOk);
     const auto requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].body, TextPart("one", "1") + FilePart("file", first, "image/x-png") + "PNG" + kUploadTrailer);
+    EXPECT_EQ(requests[0].body, TextPart("one", "1") + FilePart("file", "a.png", "image/x-png") + "PNG" + kUploadTrailer);
     EXPECT_EQ(requests[1].body,
-              TextPart("two", "2") + FilePart("file", second, "application/octet-stream") + "JS" + kUploadTrailer);
+              TextPart("two", "2") + FilePart("file", "b.jssh", "application/octet-stream") + "JS" + kUploadTrailer);
 }
 
 TEST_F(HttpClientUpload, ReplyLongerThanOneReadArrivesWholeAndExactly)
@@ -135,7 +151,7 @@ TEST_P(HttpClientRefusal, DecidesBeforeAnyConnectionAndStartsTheNextUploadClean)
     ASSERT_EQ(Upload(next), CHttpClient::kUploadOk);
     const auto requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].body, FilePart("file", next, "application/octet-stream") + "N" + kUploadTrailer);
+    EXPECT_EQ(requests[0].body, FilePart("file", "next.jssh", "application/octet-stream") + "N" + kUploadTrailer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +178,7 @@ TEST_F(HttpClientUpload, ValueWithQuoteAndLineEndsIsSentAsItStands)
     ASSERT_EQ(Upload(path), CHttpClient::kUploadOk);
     ASSERT_EQ(m_server.Requests().size(), 1u);
     EXPECT_EQ(m_server.Requests()[0].body, TextPart("Forname", "say \"hi\"\r\nthere") +
-                                               FilePart("file", path, "application/octet-stream") + "JS" +
+                                               FilePart("file", "a.jssh", "application/octet-stream") + "JS" +
                                                kUploadTrailer);
 }
 
@@ -214,6 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ResultCase{"ServerError", CannedReply::Http(500, ""), CHttpClient::kBadStatus},
                     ResultCase{"Silent", CannedReply::Silent(), CHttpClient::kExchangeFailed},
                     ResultCase{"CutShort", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"co"),
+                               CHttpClient::kExchangeFailed},
+                    ResultCase{"ReplyOverTheLimit",
+                               CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"code\":0,\"key\":\"" +
+                                                std::string(kHttpReplyLimit, 'k')),
+                               CHttpClient::kExchangeFailed},
+                    ResultCase{"TricklesPastTheDeadline",
+                               CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n{", " ", 50),
                                CHttpClient::kExchangeFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 

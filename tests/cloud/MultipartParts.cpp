@@ -11,8 +11,8 @@ std::string TextPart(const std::string& name, const std::string& value)
            "\r\n";
 }
 
-std::string FilePart(const std::string& name, const std::string& path, const std::string& type)
+std::string FilePart(const std::string& name, const std::string& fileName, const std::string& type)
 {
-    return "--" + kUploadBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
+    return "--" + kUploadBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + fileName +
            "\"\r\nContent-Type: " + type + "\r\n\r\n";
 }

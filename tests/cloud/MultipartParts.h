@@ -7,4 +7,5 @@ extern const std::string kUploadBoundary;
 extern const std::string kUploadTrailer;
 
 std::string TextPart(const std::string& name, const std::string& value);
-std::string FilePart(const std::string& name, const std::string& path, const std::string& type);
+// fileName: the file's name without its folders.
+std::string FilePart(const std::string& name, const std::string& fileName, const std::string& type);

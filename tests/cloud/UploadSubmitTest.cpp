@@ -151,10 +151,10 @@ TEST_F(UploadSubmit, FullSubmissionSendsBothUploadsThenTheCatalogueEntryAndClose
     EXPECT_EQ(requests[0].body, "brand_id=2");  // the brand choice
     EXPECT_EQ(requests[1].path, "/upload/uploadPic");
     EXPECT_EQ(requests[1].body, TextPart("Forname", "my.car.jssh") +
-                                    FilePart("filename", typedPath, "application/octet-stream") + "TYPED" +
+                                    FilePart("filename", "typed.jssh", "application/octet-stream") + "TYPED" +
                                     kUploadTrailer);
     EXPECT_EQ(requests[2].path, "/upload/uploadPic");
-    EXPECT_EQ(requests[2].body, TextPart("Forname", "cover.JPG") + FilePart("filename", m_picturePath, "image/pjpeg") +
+    EXPECT_EQ(requests[2].body, TextPart("Forname", "cover.JPG") + FilePart("filename", "cover.JPG", "image/pjpeg") +
                                     "\xFF\xD8 not really a picture" + kUploadTrailer);
     EXPECT_EQ(requests[3].path, "/tuner/sound/addSound");
     EXPECT_EQ(requests[3].Header("Content-Type"), "application/x-www-form-urlencoded");
@@ -224,6 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PictureRefused", {Key("s"), CannedReply::Http(200, R"({"code":2})")},
                     "Upload cover picture failed", 2},
         FailureCase{"PictureCutShort", {Key("s"), CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{")},
+                    "Upload cover picture failed", 2},
+        FailureCase{"SoundReplyOverTheLimit",
+                    {CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"code\":0,\"key\":\"" +
+                                      std::string(kHttpReplyLimit, 'k'))},
+                    "Upload audio file failed", 1},
+        FailureCase{"PictureTricklesPastTheDeadline",
+                    {Key("s"), CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n{", " ", 50)},
                     "Upload cover picture failed", 2},
         FailureCase{"AddRefused", {Key("s"), Key("p"), CannedReply::Http(200, R"({"code":1})")},
                     "Add audio data failed", 3},
@@ -360,7 +367,7 @@ TEST_F(UploadSubmit, ThePictureChosenBeforeAClosingIsStillTheOneSent)
     EXPECT_EQ(m_boxes, Strings{"Added sound data success"});
     const auto requests = m_server.Requests();
     ASSERT_EQ(requests.size(), 2 * kListRequests + 3);
-    EXPECT_NE(requests[2 * kListRequests + 1].body.find("filename=\"" + m_picturePath + "\""), std::string::npos);
+    EXPECT_NE(requests[2 * kListRequests + 1].body.find("filename=\"cover.JPG\""), std::string::npos);
 }
 
 TEST_F(UploadSubmit, FileChoicesStartWhereTheyShouldAndACancelChangesNothing)

@@ -1,7 +1,8 @@
 #pragma once
 // Distinct bytes for the blocks that the bulk transfers move, so that a
 // byte-for-byte comparison shows which block went where. The crossovers stay
-// within the limits that applying an image enforces.
+// within the limits that applying an image enforces, the delays within the
+// range that a file may bring.
 
 #include <cstring>
 
@@ -14,6 +15,9 @@ inline void FillPattern(void* start, size_t count, unsigned seed)
         bytes[i] = static_cast<BYTE>((i * 31u + seed * 97u + (i >> 8)) & 0xFF);
 }
 
+// A delay per seed and place, within 0 .. 960.
+inline WORD PatternDelay(unsigned seed, unsigned place) { return static_cast<WORD>((seed * 37u + place * 101u) % 961u); }
+
 inline void FillBlocks(DeviceImage& image, unsigned seed)
 {
     FillPattern(&image.music, sizeof image.music, seed);
@@ -22,6 +26,7 @@ inline void FillBlocks(DeviceImage& image, unsigned seed)
         FillPattern(&out, sizeof out, seed * 7u + static_cast<unsigned>(ch) + 1u);
         out.xover.hpfFreq = static_cast<WORD>(100 + ch);
         out.xover.lpfFreq = static_cast<WORD>(10000 + seed);
+        out.basic.delay = PatternDelay(seed, static_cast<unsigned>(ch));
     }
     for (int i = 0; i < kNameFieldSize - 1; ++i)
         image.presetName[i] = static_cast<BYTE>('A' + (seed + static_cast<unsigned>(i)) % 26);

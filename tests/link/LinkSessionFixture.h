@@ -79,9 +79,7 @@ protected:
         g_perfFrequency = frequency.QuadPart;
         InitDataModelDefaults();
         ResetSessionGlobals();
-        auto transport = std::make_unique<SimulatedHidTransport>(DeviceAttributes());
-        hid = transport.get();
-        InstallHidTransport(std::move(transport));
+        InstallTransport();
         data = std::make_unique<CKTV_Data>();
         session->SetOwner(LinkViewStub::Window());
         session->SetData(data.get());
@@ -99,6 +97,14 @@ protected:
 
     // The attributes the simulated device presents.
     virtual HidDeviceId DeviceAttributes() const { return kDeviceHidId; }
+
+    // The transport the session runs on: the simulated device's by default.
+    virtual void InstallTransport()
+    {
+        auto transport = std::make_unique<SimulatedHidTransport>(DeviceAttributes());
+        hid = transport.get();
+        InstallHidTransport(std::move(transport));
+    }
 
     // Runs f with the simulated device while the worker cannot reach it.
     template <class F>

@@ -2,7 +2,9 @@
 // other letter case, shorter arrays, extra output arrays, signed bytes and
 // fewer entries. Each changes exactly the bytes it carries.
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "presets/PresetImageParts.h"
 #include "tests/presets/PresetFileFixture.h"
@@ -59,12 +61,37 @@ TEST_F(PresetAcceptedFile, KeysInOtherLetterCaseAreFound)
 TEST_F(PresetAcceptedFile, AShortDelayArrayChangesOnlyTheBytesItCovers)
 {
     JsonTree tree = OtherTree(false);
-    const int numbers[] = {9, 8, 7};
+    const int numbers[] = {9, 3, 7};
     ReplaceNode(tree.get(), "data/system/sound_delay_field", cJSON_CreateIntArray(numbers, 3));
     ASSERT_EQ(presets.LoadSingleBytes(FileOf(tree.get())), 1);
     PositionDelays expected = before.delays;
-    std::memcpy(DelayBytes(expected), "\x09\x08\x07", 3);
+    std::memcpy(DelayBytes(expected), "\x09\x03\x07", 3);
     EXPECT_EQ(std::memcmp(&g_positionDelays, &expected, sizeof expected), 0);
+}
+
+TEST_F(PresetAcceptedFile, APositionBeyondTheTableLoadsAsTheLastPosition)
+{
+    for (const bool all : {false, true}) {
+        JsonTree tree = OtherTree(all);
+        ReplaceNode(tree.get(), all ? "system/sound_delay_field/48" : "data/system/sound_delay_field/48",
+                    cJSON_CreateNumber(7));
+        ASSERT_EQ(all ? presets.LoadAllBytes(FileOf(tree.get())) : presets.LoadSingleBytes(FileOf(tree.get())), 1);
+        EXPECT_EQ(g_listenPosition, 3) << all;
+        EXPECT_EQ(std::memcmp(&g_positionDelays, &written.delays, offsetof(PositionDelays, listenPosition)), 0) << all;
+    }
+}
+
+TEST_F(PresetAcceptedFile, DelaysAtTheEndsOfTheirRangeLoad)
+{
+    JsonTree tree = OtherTree(false);
+    const size_t at = offsetof(OutputBlock, basic) + offsetof(OutputBasicItem, delay);
+    ReplaceNode(tree.get(), "data/output/output/1/" + std::to_string(at), cJSON_CreateNumber(0xC0));
+    ReplaceNode(tree.get(), "data/output/output/1/" + std::to_string(at + 1), cJSON_CreateNumber(0x03));
+    ReplaceNode(tree.get(), "data/system/sound_delay_field/0", cJSON_CreateNumber(0));
+    ReplaceNode(tree.get(), "data/system/sound_delay_field/1", cJSON_CreateNumber(0));
+    ASSERT_EQ(presets.LoadSingleBytes(FileOf(tree.get())), 1);
+    EXPECT_EQ(g_liveImage.outputs[1].basic.delay, 960);
+    EXPECT_EQ(g_positionDelays.memories[0].delays[0], 0);
 }
 
 TEST_F(PresetAcceptedFile, OutputArraysBeyondSixAndMusicArraysBeyondOneAreSkipped)

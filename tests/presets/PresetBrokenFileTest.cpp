@@ -1,12 +1,24 @@
 // Files that fail a check are refused as a whole: the load gives 0 and the
 // images, the delays and the header stay exactly as they were.
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "tests/presets/PresetFileFixture.h"
 #include "tests/presets/PresetTreePath.h"
 
 namespace {
+
+// The delay of an output, as the two bytes of its block that hold it.
+constexpr size_t kOutputDelayByte = offsetof(OutputBlock, basic) + offsetof(OutputBasicItem, delay);
+
+// The 16-bit value at bytes at and at + 1 of the byte array at path becomes 961.
+void SetDelayBeyondRange(cJSON* root, const std::string& path, size_t at)
+{
+    ReplaceNode(root, path + "/" + std::to_string(at), cJSON_CreateNumber(0xC1));
+    ReplaceNode(root, path + "/" + std::to_string(at + 1), cJSON_CreateNumber(0x03));
+}
 
 struct TreeCase {
     const char* name;
@@ -44,6 +56,13 @@ const TreeCase kTreeCases[] = {
     {"byte not whole", false, [](cJSON* r) { ReplaceNode(r, "data/music/music/0/0", cJSON_CreateNumber(1.5)); }},
     {"byte as text", false, [](cJSON* r) { ReplaceNode(r, "data/group_name/0", cJSON_CreateString("7")); }},
     {"huge number", false, [](cJSON* r) { ReplaceNode(r, "data/system/sound_delay_field/49", cJSON_CreateNumber(1e300)); }},
+    {"an output delay above 960", false,
+     [](cJSON* r) { SetDelayBeyondRange(r, "data/output/output/4", kOutputDelayByte); }},
+    {"a position delay above 960", false, [](cJSON* r) { SetDelayBeyondRange(r, "data/system/sound_delay_field", 46); }},
+    {"a stored preset's output delay above 960", true,
+     [](cJSON* r) { SetDelayBeyondRange(r, "data/20/output/output/0", kOutputDelayByte); }},
+    {"an all-presets position delay above 960", true,
+     [](cJSON* r) { SetDelayBeyondRange(r, "system/sound_delay_field", 0); }},
     {"twenty-two entries", true,
      [](cJSON* r) { cJSON_AddItemToArray(TreeNode(r, "data"), cJSON_Duplicate(TreeNode(r, "data/0"), true)); }},
     {"last entry broken after twenty good ones", true,

@@ -28,15 +28,30 @@ inline std::string Unscrambled(std::vector<BYTE> bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Every byte of the image and the delays distinct per seed.
-inline void FillImage(DeviceImage& image, unsigned seed) { FillPattern(&image, sizeof image, seed); }
+// Every byte of the image distinct per seed, the output delays in their range.
+inline void FillImage(DeviceImage& image, unsigned seed)
+{
+    FillPattern(&image, sizeof image, seed);
+    for (int c = 0; c < kOutputCount; ++c)
+        image.outputs[c].basic.delay = PatternDelay(seed, static_cast<unsigned>(c));
+}
+
+// Every delay of the table distinct per seed, the selected position one of the four.
+inline void FillDelays(PositionDelays& table, unsigned seed)
+{
+    for (int p = 0; p < kListenPositionCount; ++p)
+        for (int k = 0; k < kOutputCount; ++k)
+            table.memories[p].delays[k] = PatternDelay(seed, static_cast<unsigned>(kOutputCount * p + k));
+    table.listenPosition = static_cast<BYTE>(seed % kListenPositionCount);
+    table.modeFilePosition = static_cast<BYTE>(seed * 7u);
+}
 
 inline void FillAllImages(unsigned seed)
 {
     FillImage(g_liveImage, seed);
     for (size_t n = 0; n < g_presetImages.size(); ++n)
         FillImage(g_presetImages[n], seed + 1 + static_cast<unsigned>(n));
-    FillPattern(&g_positionDelays, sizeof g_positionDelays, seed + 50);
+    FillDelays(g_positionDelays, seed + 50);
 }
 
 // The images and delays as they stand, to be compared byte for byte.

@@ -22,7 +22,7 @@ CannedReply CannedReply::Http(int status, const std::string& body)
     bytes += "Content-Type: application/json;charset=UTF-8\r\n";
     bytes += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     bytes += "Connection: close\r\n\r\n";
-    return CannedReply{bytes + body, false};
+    return CannedReply{bytes + body, false, {}, 0};
 }
 
 std::string RecordedRequest::Header(const std::string& name) const
@@ -76,6 +76,7 @@ void CloudTestServer::Handle(UniqueFd connection)
         m_requests.push_back(std::move(request));
     }
     send(connection.Get(), reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
+    Trickle(connection.Get(), reply);
     if (!reply.hang)
         return;
     char sink[256];
@@ -116,6 +117,17 @@ bool CloudTestServer::WaitReadable(int fd)
             return true;
     }
     return false;
+}
+
+void CloudTestServer::Trickle(int fd, const CannedReply& reply)
+{
+    if (reply.trickle.empty())
+        return;
+    pollfd p{fd, POLLRDHUP, 0};  // the client closing ends the trickle
+    while (!m_stop && poll(&p, 1, reply.trickleEveryMs) == 0) {
+        if (send(fd, reply.trickle.data(), reply.trickle.size(), MSG_NOSIGNAL) < 0)
+            return;
+    }
 }
 
 CannedReply CloudTestServer::NextReply()

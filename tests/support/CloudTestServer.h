@@ -19,12 +19,19 @@
 struct CannedReply {
     std::string bytes;  // sent as they stand
     bool hang = false;  // keep the connection open afterwards, sending nothing more
+    std::string trickle;  // sent again and again afterwards, until the client goes
+    int trickleEveryMs = 0;
 
     // "HTTP/1.1 <status> ..." with Content-Length and Connection: close.
     static CannedReply Http(int status, const std::string& body);
-    static CannedReply Raw(std::string bytes, bool hang = false) { return CannedReply{std::move(bytes), hang}; }
+    static CannedReply Raw(std::string bytes, bool hang = false) { return CannedReply{std::move(bytes), hang, {}, 0}; }
     // Takes the request and never answers.
-    static CannedReply Silent() { return CannedReply{{}, true}; }
+    static CannedReply Silent() { return CannedReply{{}, true, {}, 0}; }
+    // The bytes, then the piece every so often: never idle, never done.
+    static CannedReply Trickle(std::string bytes, std::string piece, int everyMs)
+    {
+        return CannedReply{std::move(bytes), false, std::move(piece), everyMs};
+    }
 };
 
 struct RecordedRequest {
@@ -55,6 +62,7 @@ private:
     void Handle(UniqueFd connection);
     bool ReadRequest(int fd, RecordedRequest& request);
     bool WaitReadable(int fd);
+    void Trickle(int fd, const CannedReply& reply);
     CannedReply NextReply();
 
     LoopbackListener m_listener;

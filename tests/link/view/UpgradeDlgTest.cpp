@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
 #include <fstream>
 
 #include "link/FirmwareFlags.h"
@@ -100,6 +104,50 @@ TEST_F(UpgradeDialog, ShowsItsTextsInBothLanguagesWithTheModeChoiceHidden)
     }
     EXPECT_EQ(g_firmwareProgressBar, nullptr) << "no bar outlives its dialog";
     EXPECT_EQ(g_firmwareStatusLine, nullptr);
+}
+
+// The dialog is set to 385 by 220 pixels, its outer size once a frame is
+// drawn: its controls stay within the client area that leaves under a frame
+// like the system's (about 380 by 190), and the button texts fit their faces.
+TEST_F(UpgradeDialog, ItsControlsLieInsideItsFixedSizeAndTheButtonTextsFit)
+{
+    const int buttons[] = {IDC_UPGRADE_BROWSE, IDC_UPGRADE_UPDATE, IDC_UPGRADE_QUIT};
+    for (const int chinese : {0, 1}) {
+        g_langChinese = chinese;
+        CUpgradeDlg dialog(*session, update, folder);
+        dialog.SetPortLister(Ports({}));
+        Run(dialog, [&] {
+            CRect outer;
+            dialog.GetWindowRect(&outer);
+            EXPECT_EQ(outer.Size(), CSize(385, 220));
+            CRect client;
+            dialog.GetClientRect(&client);
+            const CRect underAFrame(0, 0, std::min(client.right, 380), std::min(client.bottom, 190));
+            int shown = 0;
+            for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+                if (!child->IsWindowVisible())
+                    continue;
+                ++shown;
+                CRect rect;
+                child->GetWindowRect(&rect);
+                dialog.ScreenToClient(&rect);
+                CRect inside;
+                inside.IntersectRect(rect, underAFrame);
+                EXPECT_EQ(inside, rect) << "control " << child->GetDlgCtrlID() << " chinese " << chinese;
+            }
+            EXPECT_EQ(shown, 7);
+            for (const int id : buttons) {
+                CWnd* button = dialog.GetDlgItem(id);
+                const QFontMetrics metrics = button->Host()->Widget()->fontMetrics();
+                CRect face;
+                button->GetClientRect(&face);
+                const QString text = QString::fromUtf8(ItemText(dialog, id).c_str());
+                EXPECT_LE(metrics.horizontalAdvance(text) + 12, face.Width()) << id << " chinese " << chinese;
+                EXPECT_LE(metrics.height() + 4, face.Height()) << id << " chinese " << chinese;
+            }
+            return IDCANCEL;
+        });
+    }
 }
 
 TEST_F(UpgradeDialog, TheStatusLineDrawsInRedAndTheFileGroupDrawsTheCaptionOfTheLanguage)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/io/InternetException.h"
 #include "platform/io/InternetSession.h"
@@ -11,10 +13,12 @@
 namespace {
 
 constexpr const char* kForm = "Content-Type: application/x-www-form-urlencoded";
+constexpr int kIdleMs = 400;
+constexpr int kRequestMs = 1000;
 
 class HttpExchange : public testing::Test {
 protected:
-    HttpExchange() { m_session.SetTimeouts(InternetTimeouts{2000, 400}); }
+    HttpExchange() { m_session.SetTimeouts(InternetTimeouts{2000, kIdleMs, kRequestMs}); }
 
     std::unique_ptr<CHttpFile> Open(const char* path = "/sound/dologin")
     {
@@ -241,5 +245,187 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenReply{"ClosedWithoutReply", CannedReply::Raw(""), ERROR_INTERNET_CONNECTION_ABORTED, ""},
         BrokenReply{"NotHttp", CannedReply::Raw("hello\r\n\r\n"), ERROR_HTTP_INVALID_SERVER_RESPONSE, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpExchange, ReplyBodyOfExactlyTheLimitArrivesWhole)
+{
+    const std::string body(kHttpReplyLimit, 'x');
+    m_server.Queue(CannedReply::Http(200, body));
+    auto file = Open();
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->SendRequest());
+    EXPECT_EQ(ReadAll(*file, 4096), body);
+}
+
+std::string HeaderLines(std::size_t count)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines += "X-Fill-" + std::to_string(i) + ": " + std::string(100, 'f') + "\r\n";
+    return lines;
+}
+
+// A gzip body that decodes to far more than it sends, and never ends: one
+// deflate block of a literal 'x' and then back-references of 258 bytes, each
+// unit of 13 bytes giving 2064.
+std::string CompressedFlood(std::size_t units)
+{
+    std::string body("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff\xaa\x18", 12);
+    for (std::size_t i = 0; i < units; ++i)
+        body.append("\x05\xa3\x60\x14\x8c\x82\x51\x30\x0a\x46\xc1\x28\x18", 13);
+    return body;
+}
+
+struct LongReply {
+    const char* name;
+    CannedReply reply;
+    DWORD error;  // 0: any of the layer's errors
+};
+
+class HttpLongReply : public HttpExchange, public testing::WithParamInterface<LongReply> {};
+
+TEST_P(HttpLongReply, EndsWithTheLayersErrorHavingHandedOutNoMoreThanTheLimit)
+{
+    m_server.Queue(GetParam().reply);
+    auto file = Open();
+    ASSERT_TRUE(file);
+    std::size_t got = 0;
+    try {
+        file->SendRequest();
+        char buffer[4096];
+        while (UINT n = file->Read(buffer, sizeof buffer))
+            got += n;
+        ADD_FAILURE() << "no error raised after " << got;
+    } catch (const CInternetException& e) {
+        if (GetParam().error != 0) {
+            EXPECT_EQ(e.m_dwError, GetParam().error);
+        }
+        EXPECT_FALSE(e.GetErrorMessage().IsEmpty());
+    }
+    EXPECT_LE(got, kHttpReplyLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HttpLongReply,
+    testing::Values(
+        LongReply{"OneByteOver", CannedReply::Http(200, std::string(kHttpReplyLimit + 1, 'x')),
+                  ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        LongReply{"AnnouncedHuge", CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 5000000000\r\n\r\n{", true),
+                  ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        LongReply{"UnannouncedStream",
+                  CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(3 * kHttpReplyLimit, 'x')),
+                  ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        LongReply{"ChunkedStream",
+                  CannedReply::Trickle("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                       "4000\r\n" + std::string(0x4000, 'x') + "\r\n", 1),
+                  ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        // The limit holds for what the reply decodes to, not what it sends.
+        LongReply{"CompressedFlood",
+                  CannedReply::Raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" +
+                                   CompressedFlood(1000)),
+                  ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        // libcurl's own limit ends these, with an error of its choosing.
+        LongReply{"EndlessHeaders", CannedReply::Trickle("HTTP/1.1 200 OK\r\n", HeaderLines(100), 1), 0},
+        LongReply{"EndlessInterimReplies",
+                  CannedReply::Trickle("", "HTTP/1.1 102 Processing\r\n" + HeaderLines(100) + "\r\n", 1), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reply line is read byte by byte: one without end stops at the limit too.
+TEST_F(HttpExchange, ReplyLineWithoutEndStopsAtTheLimit)
+{
+    m_server.Queue(CannedReply::Raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"code\":0," +
+                                    std::string(2 * kHttpReplyLimit, ' ')));
+    auto file = Open();
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->SendRequest());
+    CString line;
+    try {
+        file->ReadString(line);
+        ADD_FAILURE() << "no error raised";
+    } catch (const CInternetException& e) {
+        EXPECT_EQ(e.m_dwError, ERROR_HTTP_INVALID_SERVER_RESPONSE);
+    }
+}
+
+struct TrickleCase {
+    const char* name;
+    CannedReply reply;
+};
+
+class HttpTrickle : public HttpExchange, public testing::WithParamInterface<TrickleCase> {};
+
+// The pieces come far more often than the idle limit: only the deadline ends these.
+TEST_P(HttpTrickle, EndsWithTheLayersErrorAtTheDeadline)
+{
+    m_server.Queue(GetParam().reply);
+    auto file = Open();
+    ASSERT_TRUE(file);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        file->SendRequest();
+        CString line;
+        while (file->ReadString(line)) {
+        }
+        ADD_FAILURE() << "no error raised";
+    } catch (const CInternetException& e) {
+        EXPECT_EQ(e.m_dwError, ERROR_INTERNET_TIMEOUT);
+        EXPECT_FALSE(e.GetErrorMessage().IsEmpty());
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(kRequestMs));
+    EXPECT_LT(took, std::chrono::milliseconds(kRequestMs + 2000));  // not some other, later limit
+}
+
+constexpr int kTrickleMs = kIdleMs / 8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HttpTrickle,
+    testing::Values(
+        TrickleCase{"Body", CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n{", " ", kTrickleMs)},
+        TrickleCase{"BodyLines", CannedReply::Trickle("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "{}\n", kTrickleMs)},
+        TrickleCase{"Headers", CannedReply::Trickle("HTTP/1.1 200 OK\r\n", "X-Wait: 1\r\n", kTrickleMs)},
+        TrickleCase{"InterimReplies", CannedReply::Trickle("", "HTTP/1.1 102 Processing\r\n\r\n", kTrickleMs)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SlowBodyCase {
+    const char* name;
+    std::size_t bodySize;
+    bool arrives;
+};
+
+class HttpSlowBody : public HttpExchange, public testing::WithParamInterface<SlowBodyCase> {};
+
+// The body is written in eight pieces over about twice the base deadline:
+// a body large enough has earned that time, a small one has not.
+TEST_P(HttpSlowBody, EarnsTimeByItsSize)
+{
+    constexpr int kBaseMs = 300;
+    m_session.SetTimeouts(InternetTimeouts{2000, kIdleMs, kBaseMs});
+    const std::string body(GetParam().bodySize, 'b');
+    auto file = Open("/upload/uploadPic");
+    ASSERT_TRUE(file);
+    bool failed = false;
+    try {
+        ASSERT_TRUE(file->SendRequestEx(static_cast<DWORD>(body.size())));
+        const std::size_t piece = body.size() / 8;
+        for (std::size_t at = 0; at < body.size(); at += piece) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2 * kBaseMs / 8));
+            file->Write(body.data() + at, static_cast<UINT>(piece));
+        }
+        file->EndRequest();
+    } catch (const CInternetException& e) {
+        EXPECT_EQ(e.m_dwError, ERROR_INTERNET_TIMEOUT);
+        failed = true;
+    }
+    EXPECT_EQ(failed, !GetParam().arrives);
+    if (GetParam().arrives) {
+        ASSERT_EQ(m_server.Requests().size(), 1u);
+        EXPECT_EQ(m_server.Requests()[0].body, body);
+    }
+}
+
+// 16 KiB earns two seconds more; 16 bytes earn next to nothing.
+INSTANTIATE_TEST_SUITE_P(Bodies, HttpSlowBody,
+                         testing::Values(SlowBodyCase{"Large", 16 * 1024, true}, SlowBodyCase{"Small", 16, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

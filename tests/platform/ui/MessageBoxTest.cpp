@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/core/MessageBoxHook.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxes.h"
 #include "tests/platform/ui/ModalAnswers.h"
 #include "tests/platform/ui/TestWindows.h"
@@ -18,7 +20,6 @@ TEST(MessageBoxes, TheAnswererDecidesAndSeesTextCaptionAndStyle)
     ScopedAnswerer answerer([](const ModalRequest& request) {
         return ModalAnswer::Button((request.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK);
     });
-    SetApplicationTitle("DSP Tuner");
     EXPECT_EQ(AfxMessageBox("Connection failure!"), IDOK);
     EXPECT_EQ(AfxMessageBox("是否删除本组数据?", MB_YESNO | MB_ICONQUESTION), IDNO);
     RecordingWnd owner;
@@ -27,11 +28,44 @@ TEST(MessageBoxes, TheAnswererDecidesAndSeesTextCaptionAndStyle)
     ASSERT_EQ(answerer.asked.size(), 3u);
     EXPECT_EQ(answerer.asked[0].kind, ModalKind::MessageBox);
     EXPECT_EQ(answerer.asked[0].text, "Connection failure!");
-    EXPECT_EQ(answerer.asked[0].caption, "DSP Tuner");
+    EXPECT_EQ(answerer.asked[0].caption, AfxGetAppName());
     EXPECT_EQ(answerer.asked[0].type, MB_OK);
     EXPECT_EQ(answerer.asked[1].type, MB_YESNO | MB_ICONQUESTION);
     EXPECT_EQ(answerer.asked[2].caption, "Firmware");
     EXPECT_EQ(answerer.asked[2].owner, owner.m_hWnd);
+}
+
+TEST(MessageBoxes, ABoxWithoutCaptionCarriesTheMainWindowsTitleOrTheProgramsName)
+{
+    ScopedAnswerer answerer([](const ModalRequest&) { return ModalAnswer::Button(IDOK); });
+    RecordingWnd main;
+    CreatePopup(main);
+    const struct {
+        bool mainWindow;
+        const char* title;
+        CString expected;
+    } cases[] = {
+        {false, "", AfxGetAppName()},
+        {true, "R5M", "R5M"},
+        {true, "调音台", "调音台"},
+        // A main window without a title yet leaves the program's name.
+        {true, "", AfxGetAppName()},
+    };
+    for (const auto& c : cases) {
+        main.SetWindowText(c.title);
+        const MainWindowProvider before = SetMainWindowProvider([&]() -> CWnd* { return c.mainWindow ? &main : nullptr; });
+        AfxMessageBox("Connection failure!");
+        main.MessageBox("Update successfully!");
+        // A box from another thread reads the title when it is shown.
+        std::thread worker([] { CoreMessageBox("Device removed", MB_OK); });
+        worker.join();
+        ProcessEvents();
+        SetMainWindowProvider(before);
+        ASSERT_EQ(answerer.asked.size(), 3u) << c.title;
+        for (const ModalRequest& request : answerer.asked)
+            EXPECT_EQ(request.caption, c.expected) << request.text;
+        answerer.asked.clear();
+    }
 }
 
 TEST(MessageBoxes, ABoxFromAWorkerIsShownOnTheUserInterfaceThreadWithoutWaiting)

@@ -1,0 +1,38 @@
+// Every caption of the skin table fits its picture in both languages: the
+// skinned buttons show these pictures as their faces, captions and all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/SkinRenderer.h"
+#include "tests/platform/ui/TestApplication.h"
+
+TEST(SkinCaptionFit, EveryCaptionFitsItsPictureInBothLanguages)
+{
+    EnsureTestApplication();
+    std::string cut;
+    for (const SkinBitmap& row : SkinTable())
+        for (UINT id = row.id; id < row.id + static_cast<UINT>(row.count); ++id)
+            for (bool chinese : {false, true})
+                if (!SkinCaptionFits(row, id, chinese))
+                    cut += std::to_string(id) + (chinese ? " zh \"" : " en \"") + SkinCaptionText(row, id, chinese) +
+                           "\"\n";
+    EXPECT_TRUE(cut.empty()) << cut;
+}
+
+TEST(SkinCaptionFit, ACaptionTooLongEvenAtTheSmallestSizeIsTold)
+{
+    EnsureTestApplication();
+    SkinBitmap button{};
+    button.id = 1;
+    button.kind = SkinKind::Button;
+    button.width = 40;
+    button.height = 20;
+    button.caption = SkinCaption{"连接设备并读取全部数据", "Connect and read every preset"};
+    EXPECT_FALSE(SkinCaptionFits(button, 1, false));
+    EXPECT_FALSE(SkinCaptionFits(button, 1, true));
+    button.width = 400;
+    EXPECT_TRUE(SkinCaptionFits(button, 1, false));
+    EXPECT_TRUE(SkinCaptionFits(button, 1, true));
+}
