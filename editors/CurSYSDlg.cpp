@@ -123,8 +123,6 @@ void CCurSYSDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CCurSYSDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    for (CSxGroupBox& group : m_groups)
-        PutGroupBehind(group);
     for (size_t k = 0; k < std::size(kCaptionIds); ++k)
         m_captions[k].SetFontSize(kCaptionHeight);
     for (int id : kLeftCaptionIds)

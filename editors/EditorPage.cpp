@@ -8,8 +8,3 @@ BOOL CreateHiddenPage(CDialog& page, UINT templateId, CWnd* parent, const CRect&
     page.MoveWindow(&rect);
     return TRUE;
 }
-
-void PutGroupBehind(CWnd& group)
-{
-    group.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}

@@ -5,7 +5,3 @@
 #include "platform/ui/Dialog.h"
 
 BOOL CreateHiddenPage(CDialog& page, UINT templateId, CWnd* parent, const CRect& rect);
-
-// A group box frames the controls it gathers: it goes behind them, wherever
-// the template lists it.
-void PutGroupBehind(CWnd& group);

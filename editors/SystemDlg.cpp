@@ -73,7 +73,6 @@ void CSystemDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CSystemDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    PutGroupBehind(m_group);
     InitControls();
     for (int pair = 0; pair < kVolumePairs; ++pair) {
         const PairValues stored = StoredPair(kVolumePairSpecs[static_cast<size_t>(pair)]);

@@ -11,6 +11,8 @@
 #include "cloud/CloudLoginState.h"
 #include "editors/BypassAllQuestion.h"
 #include "editors/EffectDlg.h"
+#include "editors/ModeDlg.h"
+#include "editors/SystemItemSends.h"
 #include "editors/SWDlg.h"
 #include "link/view/ConnectDlg.h"
 #include "link/view/DeviceDlg.h"
@@ -24,6 +26,7 @@
 #include "res/EffectPageTemplate.h"
 #include "res/PresetRecallTemplates.h"
 #include "res/SubwooferPageTemplate.h"
+#include "res/SystemWindowTemplate.h"
 #include "tests/app/WindowLookFixture.h"
 
 namespace {
@@ -182,4 +185,21 @@ TEST_F(WindowLookTest, TheStartScreen)
         g_langChinese = chinese;
         Look(MainFrame(), "start-screen");
     }
+}
+
+// The main view's System button (hidden in the form, so its handler is
+// called) runs the system settings page as a window of its own; nothing opens
+// the System window, which is made here on the view's link and record.
+TEST_F(WindowLookTest, TheSystemSettingsWindowAndTheSystemWindow)
+{
+    InBothLanguages([&] {
+        LookAtModals([&] { view->OnSystem(); }, {"system-settings"});
+        CSystemItemSends sends(view->Link());
+        CModeDlg system(*Data(), sends, &MainFrame());
+        ASSERT_TRUE(system.Create(IDD_SYSTEM_WINDOW, &MainFrame()));
+        system.ShowWindow(SW_SHOW);
+        Look(system, "system-window-volume");
+        system.SelectPage(SYSTEM_PAGE_SETTINGS);
+        Look(system, "system-window-settings");
+    });
 }

@@ -1,18 +1,19 @@
 // The System window and the system settings page's own window as a person
-// sees them, in both languages: pictures in the artifacts folder, every shown
-// control inside its window, and every field a click reaches takes typing.
+// sees them, in both languages: pictures in the artifacts folder, nothing cut
+// or out of place, and every field a click reaches takes typing.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QWidget>
 
-#include <functional>
+#include <string>
+#include <vector>
 
 #include "editors/CurSYSDlg.h"
 #include "platform/ui/ModalRun.h"
-#include "platform/ui/WindowHost.h"
 #include "tests/editors/SystemWindowFixture.h"
+#include "tests/support/LayoutWalk.h"
 
 namespace {
 
@@ -24,23 +25,10 @@ void SavePicture(const CWnd& window, const QString& name)
     EXPECT_TRUE(person::WidgetOf(window)->grab().save(path)) << path.toStdString();
 }
 
-// The shown controls that reach out of their parent's client area.
-std::vector<int> ControlsCutOff(const CWnd& window)
+// What a person would see cut or out of place.
+std::vector<LayoutFinding> Findings(const CWnd& window, const std::string& name)
 {
-    std::vector<int> cut;
-    std::function<void(const WindowHost&)> walk = [&](const WindowHost& parent) {
-        const QRect area = parent.Widget()->rect();
-        for (WindowHost* child : ChildHosts(parent)) {
-            QWidget* widget = child->Widget();
-            if (!widget->isVisible())
-                continue;
-            if (!area.contains(widget->geometry()))
-                cut.push_back(child->id);
-            walk(*child);
-        }
-    };
-    walk(*HostFromHandle(window.GetSafeHwnd()));
-    return cut;
+    return WalkLayout(*person::WidgetOf(window), name);
 }
 
 TEST_F(SystemWindowTest, BothPagesShowWholeAndTakeTypingInBothLanguages)
@@ -52,7 +40,7 @@ TEST_F(SystemWindowTest, BothPagesShowWholeAndTakeTypingInBothLanguages)
         for (int page : {SYSTEM_PAGE_VOLUME, SYSTEM_PAGE_SETTINGS}) {
             person::ClickOn(window->PageButton(page));
             SavePicture(*window, QString("system-window-%1-%2").arg(page).arg(language));
-            EXPECT_TRUE(ControlsCutOff(*window).empty());
+            EXPECT_TRUE(Findings(*window, "system-window").empty()) << testing::PrintToString(Findings(*window, "system-window"));
             CWnd& shown = page == SYSTEM_PAGE_VOLUME ? static_cast<CWnd&>(Volume()) : Settings();
             EXPECT_FALSE(person::WritableEdits(shown).empty());
             EXPECT_TRUE(person::EditsRefusingTyping(shown).empty());
@@ -83,7 +71,7 @@ TEST_F(SystemWindowTest, TheSettingsPageAsAWindowOfItsOwn)
             EXPECT_EQ(title, chinese ? "限幅器" : "Limiter");
             EXPECT_EQ(page.ThresholdSpin(1).GetPos(), 250);
             SavePicture(page, QString("system-settings-window-%1").arg(chinese ? "zh" : "en"));
-            EXPECT_TRUE(ControlsCutOff(page).empty());
+            EXPECT_TRUE(Findings(page, "system-settings").empty()) << testing::PrintToString(Findings(page, "system-settings"));
             EXPECT_TRUE(person::EditsRefusingTyping(page).empty());
             return ModalAnswer::Button(IDCANCEL);
         });
