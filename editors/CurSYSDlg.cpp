@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/DialogBrush.h"
+#include "controls/NumSpinRange.h"
 #include "editors/EditorPage.h"
 #include "editors/InfoTextLines.h"
 #include "editors/InputMixChoice.h"
@@ -181,12 +182,13 @@ void CCurSYSDlg::LoadControls()
     m_firstLine.SetWindowText(m_firstText);
     m_secondLine.SetWindowText(m_secondText);
     m_source.SetCurSel(g_systemSettings[0]);
-    m_noiseSpin.SetPos(m_data.GetMusic(0)->GetNoiseGate());
+    // Values from a device or a file may lie outside a field's range: the nearest end shows.
+    ShowInRange(m_noiseSpin, m_data.GetMusic(0)->GetNoiseGate());
     for (int i = 0; i < kSystemPageOutputs; ++i) {
         const CKTV_OutData& output = Output(i);
         const auto k = static_cast<size_t>(i);
-        m_thresholdSpins[k].SetPos(output.GetLimitThreshold());
-        m_attackSpins[k].SetPos(output.GetLimitAttack());
+        ShowInRange(m_thresholdSpins[k], output.GetLimitThreshold());
+        ShowInRange(m_attackSpins[k], output.GetLimitAttack());
         m_releases[k].SetCurSel(output.GetLimitRelease());
         const bool first = !output.GetMicMixOff();
         const bool second = !output.GetMusicMixOff();

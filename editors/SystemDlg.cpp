@@ -1,6 +1,7 @@
 #include "editors/SystemDlg.h"
 
 #include "controls/DialogBrush.h"
+#include "controls/NumSpinRange.h"
 #include "editors/EditorPage.h"
 #include "editors/PageKeys.h"
 #include "editors/SystemItemSends.h"
@@ -113,8 +114,9 @@ void CSystemDlg::ShowPair(int pair)
     // A new range resets the spin's field, so both show their values again after.
     Spin(smallest).SetRange32(0, Value(largest));
     Spin(largest).SetRange32(Value(smallest), kVolumePairSpecs[static_cast<size_t>(pair)].ceiling);
-    Spin(largest).SetPos(Value(largest));
-    Spin(smallest).SetPos(Value(smallest));
+    // Limits the device reported may not keep their order: the nearest end shows.
+    ShowInRange(Spin(largest), Value(largest));
+    ShowInRange(Spin(smallest), Value(smallest));
 }
 
 void CSystemDlg::LoadControls()

@@ -155,6 +155,21 @@ TEST_F(SystemWindowTest, EnterAndEscapeCloseNothing)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// Values a device reported out of range, or limits out of order, open the
+// window without a box and show the nearest end.
+TEST_F(SystemWindowTest, OutOfRangeValuesShowTheNearestEndWithoutABox)
+{
+    g_systemSettings[8] = 30;   // the largest microphone volume below
+    g_systemSettings[9] = 50;   // the smallest
+    data->GetOutput(0)->ApplyLinkedLimiter(500, 200, 1);
+    Open();
+    window->SelectPage(SYSTEM_PAGE_SETTINGS);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(Settings().ThresholdSpin(0).GetPos(), 360);
+    EXPECT_EQ(Settings().AttackSpin(0).GetPos(), 106);
+    EXPECT_EQ(Volume().Spin(1).GetPos(), 30);
+}
+
 TEST_F(SystemWindowTest, TheSettingsPageShowsTheWindowsRecord)
 {
     data->GetOutput(0)->ApplyLinkedLimiter(123, 7, 3);
