@@ -1,3 +1,4 @@
+#include "res/ChannelLinkTemplates.h"
 #include "res/CloudTemplates.h"
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
@@ -38,6 +39,8 @@ const DialogTemplate* const kTemplates[] = {
     &kCloudUploadTemplate,
     &kSubwooferPageTemplate,
     &kSystemPageTemplate,
+    &kPairLinkTemplate,
+    &kWholeCarLinkTemplate,
 };
 
 }  // namespace
