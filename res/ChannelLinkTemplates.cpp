@@ -3,7 +3,8 @@
 namespace {
 
 constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+// Centred over the main window, where the toggle was clicked.
+constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kFirstRadio = kShown | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kRadio = kShown | BS_AUTORADIOBUTTON;
 
