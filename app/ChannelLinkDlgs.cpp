@@ -13,7 +13,7 @@ struct PairTexts {
     LanguageText caption;
 };
 
-// The blanks at some ends are part of the texts as the device's users know them.
+// Some texts end in a blank, as they always have.
 const std::array<PairTexts, 3> kPairTexts = {{
     {{"以CH1前左为基准?", "CH1.Front Left be applied?"},
      {"以CH2前右为基准? ", "CH2.Front Right be applied? "},

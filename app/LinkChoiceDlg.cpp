@@ -4,6 +4,7 @@
 #include "platform/ui/WndMessageMap.h"
 #include "res/ChannelLinkTemplates.h"
 
+// The range holds the choices of both dialogs: 2251..2256 and 2258, 2259.
 BEGIN_MESSAGE_MAP(CLinkChoiceDlg, CDialog)
     ON_COMMAND_RANGE(IDC_WHOLE_CAR_LINK_FIRST, IDC_PAIR_LINK_FIRST, OnChoice)
 END_MESSAGE_MAP()
