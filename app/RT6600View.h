@@ -66,8 +66,16 @@ public:
     // The output page shows the current output again.
     void ReloadOutputPage();
     void ClearChannelLinks();
-    void CopyOutputChannel(int from, int to);
     int IsShownChannel(int ch) const;
+    // Channel links: the link toggles and the link-group combos (ViewLinks.cpp).
+    afx_msg void OnLinkFront();
+    afx_msg void OnLinkRear();
+    afx_msg void OnLinkSub();
+    afx_msg void OnLinkAll();
+    afx_msg void OnLinkGroupSelect(UINT id);
+    void JoinLinkGroup(int group, int channel);
+    void CopyOutputChannel(int from, int to);
+    void RefreshStripColumn(int channel);
     void RefreshPageBand(int band);
     // The crossover controls from the current output (ViewCrossover.cpp).
     void RefreshCrossover();
@@ -215,6 +223,11 @@ protected:
 
 private:
     void SetupStripColumn(int k);
+    void LinkPair(int pair);
+    void UnlinkPair(int pair);
+    // After a copy onto the output: its strip column, and the crossover and
+    // the output page when it is the one shown.
+    void RefreshCopiedOutput(int channel);
     void SetupMasterVolume();
     void SetupCommandColumn();
     void SetupTabArea();

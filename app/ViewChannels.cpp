@@ -1,12 +1,9 @@
 // Which output the strip, the graph and the crossover show, the strip's
-// refresh from the records, and the copy of one output onto another.
+// refresh from the records.
 
 #include "app/RT6600View.h"
-#include "app/ViewFields.h"
 #include "controls/GraphViewFlags.h"
 #include "editors/EditorSelection.h"
-#include "link/TransportState.h"
-#include "link/view/DisplayDlg.h"
 #include "model/KTV_Data.h"
 #include "model/LinkState.h"
 
@@ -62,8 +59,7 @@ void CRT6600View::RefreshStrip()
         StripColumn& c = Column(k);
         c.mute.SetCheck(output->GetMute());
         c.line.SetCheck(g_lineFlags[k]);
-        c.polarity.SetCheck(output->GetPolarity());
-        ShowGain(c.gainSpin, c.fader, output->GetGain());
+        RefreshStripColumn(k);
         c.micMix.SetCheck(output->GetMicMixOff() ? 0 : 1);
         c.musicMix.SetCheck(output->GetMusicMixOff() ? 0 : 1);
     }
@@ -99,24 +95,4 @@ int CRT6600View::IsShownChannel(int ch) const
         return 1;
     // The pairs show their transfer on the second channel of the pair.
     return (ch == 1 || ch == 3 || ch == 5) && m_pairLinks[static_cast<size_t>(ch / 2)].GetCheck() ? 1 : 0;
-}
-
-void CRT6600View::CopyOutputChannel(int from, int to)
-{
-    if (!IsChannel(from) || !IsChannel(to))
-        return;
-    CKTV_OutData* target = m_data->GetOutput(to);
-    target->CopyFrom(*m_data->GetOutput(from));
-    if (!IsConnected())
-        return;
-    CSingleLock lock(&g_linkLock, TRUE);
-    auto block = target->PackBlock(0);
-    const int shown = IsShownChannel(to);
-    if (block && shown)
-        block->SetNotifyNow(1);
-    m_link->GetCommand().AddRecord(std::move(block));
-    if (shown) {
-        g_transferBusy = 1;
-        m_transferBox->ShowTransfer(1);
-    }
 }

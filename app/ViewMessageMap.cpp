@@ -6,6 +6,7 @@
 #include "link/LinkMessages.h"
 #include "link/LinkViewMessages.h"
 #include "platform/ui/ButtonMessages.h"
+#include "platform/ui/ComboBoxMessages.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/TabMessages.h"
 #include "platform/ui/WndMessageMap.h"
@@ -77,4 +78,10 @@ BEGIN_MESSAGE_MAP(CRT6600View, CFormView)
     ON_BN_CLICKED(1993, OnInput2)
     ON_COMMAND_RANGE(8860, 8865, OnMicMixCommand)
     ON_COMMAND_RANGE(8870, 8875, OnMusicMixCommand)
+    // Channel links.
+    ON_BN_CLICKED(2247, OnLinkFront)
+    ON_BN_CLICKED(2248, OnLinkRear)
+    ON_BN_CLICKED(2249, OnLinkSub)
+    ON_BN_CLICKED(2250, OnLinkAll)
+    ON_CONTROL_RANGE(CBN_SELCHANGE, 8600, 8605, OnLinkGroupSelect)
 END_MESSAGE_MAP()

@@ -212,6 +212,10 @@ void CKTV_OutData::RecalcCurve()
 
 void CKTV_OutData::CopyFrom(const CKTV_OutData& other)
 {
+    // The whole-car link copies its reference onto itself: that must change
+    // nothing, not even a crossover's send frequency that is still ramping.
+    if (&other == this)
+        return;
     {
         const CModelLock lock;
         m_eq.CopyFrom(other.m_eq);

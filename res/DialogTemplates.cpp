@@ -1,3 +1,4 @@
+#include "res/ChannelLinkTemplates.h"
 #include "res/CloudTemplates.h"
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
@@ -42,6 +43,8 @@ const DialogTemplate* const kTemplates[] = {
     &kSystemPageTemplate,
     &kVolumePageTemplate,
     &kSystemWindowTemplate,
+    &kPairLinkTemplate,
+    &kWholeCarLinkTemplate,
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const char* const kFamilies[] = {"Link_Ril", "Bessel", "Butter_W"};
 const char* const kSlopes[] = {"12dB/Oct", "18dB/Oct", "24dB/Oct", "30dB/Oct",
                                "36dB/Oct", "42dB/Oct", "48dB/Oct", "OFF"};
-const char* const kLinkGroups[] = {"1", "2", "3", "4", "5", "6"};
+const char* const kLinkGroups[] = {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6"};
 
 // The strip: one column per output, 80 dialog units apart, below the graph.
 constexpr int kStripLeft = 92;

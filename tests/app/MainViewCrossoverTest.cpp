@@ -237,26 +237,13 @@ TEST_F(MainViewCrossover, AConnectedResetSendsTheGroupWholeWithItMuted)
         data->GetOutput(ch)->GetBand(5)->SetGainIndex(330);
     }
     PumpUntil([] { return g_transferBusy == 0; });
-    const size_t seen = Device([](DeviceSimulator& d) { return d.Received().size(); });
+    const size_t seen = ReceivedCount();
     Command(2228);
     const std::vector<std::string> expected = {"c2 mute 0", "c3 mute 0", "c2 block",
                                                "c3 block",  "c2 mute 1", "c3 mute 1"};
     std::vector<std::string> writes;
     PumpUntil([&] {
-        writes = Device([seen](DeviceSimulator& d) {
-            std::vector<std::string> out;
-            for (size_t i = seen; i < d.Received().size(); ++i) {
-                const ReceivedRequest& r = d.Received()[i];
-                if (r.header.blockType != BLOCK_OUTPUT)
-                    continue;
-                const std::string channel = "c" + std::to_string(r.header.channel);
-                if (r.payload.size() == sizeof(OutputBlock))
-                    out.push_back(channel + " block");
-                else if (r.header.item == OUT_ITEM_BASIC)
-                    out.push_back(channel + " mute " + std::to_string(r.payload.at(0)));
-            }
-            return out;
-        });
+        writes = OutputWritesSince(seen);
         return writes.size() >= expected.size();
     });
     EXPECT_EQ(writes, expected);

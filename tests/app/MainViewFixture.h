@@ -10,12 +10,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/RT6600View.h"
 #include "app/RT6600App.h"
 #include "link/view/DisplayDlg.h"
+#include "model/BlockLayouts.h"
+#include "model/DeviceFrame.h"
 #include "model/ImageDefaults.h"
 #include "platform/core/TimeSource.h"
 #include "platform/ui/ButtonMessages.h"
@@ -105,6 +108,31 @@ protected:
     {
         ClickConnect();
         return PumpUntil([this] { return g_deviceOnline == 1 && g_transferBusy == 0 && !TransferBoxShown(); });
+    }
+
+    size_t ReceivedCount()
+    {
+        return Device([](DeviceSimulator& d) { return d.Received().size(); });
+    }
+
+    // The whole output blocks and basic items the device received after its
+    // first `seen` frames, in order: "c<channel> block", "c<channel> mute <byte>".
+    std::vector<std::string> OutputWritesSince(size_t seen)
+    {
+        return Device([seen](DeviceSimulator& d) {
+            std::vector<std::string> out;
+            for (size_t i = seen; i < d.Received().size(); ++i) {
+                const ReceivedRequest& r = d.Received()[i];
+                if (r.header.operation != FRAME_OP_WRITE || r.header.blockType != BLOCK_OUTPUT)
+                    continue;
+                const std::string channel = "c" + std::to_string(r.header.channel);
+                if (r.payload.size() == sizeof(OutputBlock))
+                    out.push_back(channel + " block");
+                else if (r.header.item == OUT_ITEM_BASIC)
+                    out.push_back(channel + " mute " + std::to_string(r.payload.at(0)));
+            }
+            return out;
+        });
     }
 
     // Start-up reads and stores the program's settings: here, not the user's.

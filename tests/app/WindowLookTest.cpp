@@ -109,6 +109,17 @@ TEST_F(WindowLookTest, TheDialogsOfTheMainViewsButtons)
     });
 }
 
+// Each link toggle asks its question; Cancel leaves nothing linked.
+TEST_F(WindowLookTest, TheChannelLinkDialogs)
+{
+    InBothLanguages([&] {
+        LookAtModals([&] { Click(2247); }, {"link-front-pair"});
+        LookAtModals([&] { Click(2248); }, {"link-rear-pair"});
+        LookAtModals([&] { Click(2249); }, {"link-sub-pair"});
+        LookAtModals([&] { Click(2250); }, {"link-whole-car"});
+    });
+}
+
 TEST_F(WindowLookTest, TheCloudWindowsLoginAndUploadPages)
 {
     InBothLanguages([&] {

@@ -289,6 +289,25 @@ TEST_F(OutputPackingTest, CopyFromTakesTheSoundButNotThePlaceOfTheSource)
     EXPECT_EQ(target.GetMusicMixLevel(), 34);
 }
 
+TEST_F(OutputPackingTest, CopyingAnOutputOntoItselfChangesNothing)
+{
+    GoOnline();
+    CKTV_OutData& o = Configured();  // online, the high-pass ramps up towards its new frequency
+    const int hpfSend = o.GetHPF()->GetSendFreq();
+    const int lpfSend = o.GetLPF()->GetSendFreq();
+    ASSERT_NE(hpfSend, o.GetHPF()->GetFreq());
+    o.PackAll();
+    const OutputBlock before = g_liveImage.outputs[2];
+    o.CopyFrom(o);
+    EXPECT_EQ(o.GetHPF()->GetSendFreq(), hpfSend);
+    EXPECT_EQ(o.GetLPF()->GetSendFreq(), lpfSend);
+    EXPECT_EQ(o.GetGain(), 66);
+    EXPECT_EQ(o.GetBand(4)->GetGainIndex(), 235);
+    EXPECT_EQ(o.GetLimitAttack(), 7);
+    o.PackAll();
+    EXPECT_EQ(std::memcmp(&before, &g_liveImage.outputs[2], sizeof(OutputBlock)), 0);
+}
+
 TEST_F(OutputPackingTest, BypassAllCoversEveryFilterAndMarksNothing)
 {
     GoOnline();
