@@ -32,6 +32,6 @@ void EffectBandColumn::Setup()
 
 void EffectBandColumn::ShowWidth(int index)
 {
-    widthSpin.SetPos(index);
-    qSpin.SetPos(index);
+    ShowInRange(widthSpin, index);
+    ShowInRange(qSpin, index);
 }

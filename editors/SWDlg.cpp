@@ -92,7 +92,7 @@ void CSWDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     for (int b = 0; b < kSubwooferBands; ++b)
-        Column(b).Bind(pDX, b);
+        Column(b).Bind(pDX, kSwBandRows, b);
     for (int v = 0; v < SW_VALUE_COUNT; ++v) {
         DDX_Control(pDX, SubwooferValueSpecOf(v).edit, ValueEdit(v));
         DDX_Control(pDX, SubwooferValueSpecOf(v).spin, ValueSpin(v));
@@ -150,7 +150,7 @@ void CSWDlg::SetupControls()
     m_lpfFreq.SetType(NET_FREQ_HZ, "");
     m_lpfSpin.SetBuddy(&m_lpfFreq);
     m_lpfSpin.SetRange32(20, 20000);
-    for (SubwooferBandColumn& column : m_columns) {
+    for (ShelfBandColumn& column : m_columns) {
         column.Setup();
         column.fader.SetMargins(5, 1, 1, 2);
     }

@@ -1,6 +1,7 @@
 // The subwoofer page's equaliser bands: type, frequency, bandwidth or Q, gain
 // and bypass, each stored in the band's filter and redrawn on the graph.
 
+#include "controls/NumSpinRange.h"
 #include "editors/SWDlg.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -10,12 +11,12 @@ CFilter& CSWDlg::Band(int band) const { return *m_output->GetBand(band); }
 
 void CSWDlg::ShowBandType(int band, int type)
 {
-    SubwooferBandColumn& column = Column(band);
+    ShelfBandColumn& column = Column(band);
     int lower = 0;
     int upper = 0;
     if (BandTypeRange(type, lower, upper))
         column.freqSpin.SetRange32(lower, upper);
-    column.freqSpin.SetPos(Band(band).GetFreq());
+    ShowInRange(column.freqSpin, Band(band).GetFreq());
     column.EnableWidth(type == 0);
 }
 

@@ -68,7 +68,7 @@ void CSWDlg::ApplyCrossoverChoice(bool highPass, bool family)
     if (family)
         filter.SetFamily(choice, 1);
     else
-        filter.SetSlope(choice, 1);
+        filter.SetSlope(SlopeOfItem(choice, filter.GetFilterMode()), 1);
     Redraw(highPass ? kSwGraphHpf : kSwGraphLpf);
 }
 

@@ -3,6 +3,7 @@
 #include "res/DialogTemplate.h"
 #include "res/EffectPageTemplate.h"
 #include "res/HelpTemplate.h"
+#include "res/InputPageTemplates.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
@@ -38,6 +39,8 @@ const DialogTemplate* const kTemplates[] = {
     &kCloudUploadTemplate,
     &kSubwooferPageTemplate,
     &kSystemPageTemplate,
+    &kMicPageTemplate,
+    &kMusicPageTemplate,
 };
 
 }  // namespace

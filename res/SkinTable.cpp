@@ -20,6 +20,7 @@ std::vector<SkinBitmap> JoinGroups()
              skin::DelayManagerSkins(),
              skin::EffectPageSkins(),
              skin::PresetRecallSkins(),
+             skin::MusicPageSkins(),
          })
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
