@@ -43,3 +43,14 @@ void ForEachCrossoverLinkedOutput(int channel, Apply apply)
             apply(output);
     });
 }
+
+// The other members of the channel's group among CH1..CH5, whichever output
+// the channel is: the compact page shares its high-pass with these.
+template <class Apply>
+void ForEachLinkedOutputBelowSubwoofer(int channel, Apply apply)
+{
+    ForEachGroupMember(channel, [&](int j, CKTV_OutData& output) {
+        if (j != channel && j != kSubwooferChannel)
+            apply(output);
+    });
+}

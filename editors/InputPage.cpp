@@ -1,7 +1,5 @@
 #include "editors/InputPage.h"
 
-#include <algorithm>
-
 #include "controls/DialogBrush.h"
 #include "controls/FStatic.h"
 #include "editors/EditorPage.h"
@@ -199,11 +197,4 @@ void CInputPage::Redraw(int band) const
 {
     if (m_graph)
         m_graph->Redraw(band);
-}
-
-void ShowChoice(CComboBox& list, int value)
-{
-    const int count = list.GetCount();
-    if (count > 0)
-        list.SetCurSel(std::clamp(value, 0, count - 1));
 }

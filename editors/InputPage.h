@@ -144,7 +144,3 @@ private:
     CKTV_Data* m_data = nullptr;
     CFStatic* m_graph = nullptr;
 };
-
-// A list showing a value from a device or a file: the nearest item when the
-// value names none.
-void ShowChoice(CComboBox& list, int value);

@@ -7,6 +7,7 @@
 #include "editors/BypassAllQuestion.h"
 #include "editors/CrossoverRules.h"
 #include "editors/InputPage.h"
+#include "editors/ListChoice.h"
 #include "editors/OutputChannelBlock.h"
 #include "editors/PageTexts.h"
 #include "model/Filter.h"

@@ -26,3 +26,11 @@ void ForEachLinkedOutput(int channel, Apply apply)
             apply(output);
     });
 }
+
+// The same filter setter on band `band` of every other member: what the
+// band pages copy a band edit to.
+template <class Set>
+void CopyBandToLinkGroup(int channel, int band, Set set)
+{
+    ForEachLinkedOutput(channel, [&](CKTV_OutData& output) { set(*output.GetBand(band)); });
+}

@@ -1,5 +1,6 @@
 #include "editors/MICDlg.h"
 
+#include "editors/ListChoice.h"
 #include "editors/OutputChannelBlock.h"
 #include "editors/PageTexts.h"
 #include "link/BulkTransfers.h"

@@ -13,7 +13,7 @@
 template <class Set>
 void COutputDlg::CopyToLinkGroup(int band, Set set) const
 {
-    ForEachLinkedOutput(g_currentChannel, [&](CKTV_OutData& output) { set(*output.GetBand(band)); });
+    CopyBandToLinkGroup(g_currentChannel, band, set);
 }
 
 void COutputDlg::ApplyBandFreq(int band)

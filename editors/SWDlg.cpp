@@ -128,17 +128,8 @@ void CSWDlg::SetupControls()
     }
     for (size_t k = 0; k < std::size(kCaptionIds); ++k)
         SetCaptionLook(m_captions[k], k < kBlockCaptions ? kBlockCaptionColor : kBandCaptionColor);
-    for (int v = 0; v < SW_VALUE_COUNT; ++v) {
-        const SubwooferValueSpec& spec = SubwooferValueSpecOf(v);
-        CNumEdit& edit = ValueEdit(v);
-        edit.SetScale(spec.scale);
-        edit.SetOffset(spec.offset);
-        edit.SetType(spec.type, "");
-        if (spec.limitText)
-            edit.SetLimitText(static_cast<UINT>(spec.limitText));
-        ValueSpin(v).SetBuddy(&edit);
-        ValueSpin(v).SetRange32(spec.lower, spec.upper);
-    }
+    for (int v = 0; v < SW_VALUE_COUNT; ++v)
+        SetupValueField(SubwooferValueSpecOf(v), ValueEdit(v), ValueSpin(v));
     ValueSpin(SW_DELAY).SetPos(0);
     for (CButtonRadio& mix : m_mixSwitches)
         mix.SetTextColor(RGB(0, 0, 0));

@@ -29,7 +29,7 @@ void CSWDlg::OnAllBypass()
     if (m_sends)
         m_sends->ResendOutputChannel(g_currentChannel);
     Redraw(-1);
-    AfxMessageBox(g_langChinese ? "总旁路均衡成功!" : "All ByPass EQ success!", MB_OK);
+    ReportBypassAllSent(outcome.state);
 }
 
 void CSWDlg::LoadChannel()

@@ -1,4 +1,5 @@
 #include "res/CloudTemplates.h"
+#include "res/CompactPageTemplate.h"
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
 #include "res/EffectPageTemplate.h"
@@ -41,6 +42,7 @@ const DialogTemplate* const kTemplates[] = {
     &kSystemPageTemplate,
     &kMicPageTemplate,
     &kMusicPageTemplate,
+    &kCompactPageTemplate,
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(SubwooferPageTest, EveryFieldAClickReachesTakesTyping)
 TEST_F(SubwooferPageTest, EveryValueFromItsEditOrSpinReachesTheRecordAtBothEnds)
 {
     for (int v : {SW_GAIN, SW_DELAY, SW_THRESHOLD, SW_ATTACK, SW_MIC_MIX, SW_MUSIC_MIX, SW_EFFECT_MIX}) {
-        const SubwooferValueSpec& spec = SubwooferValueSpecOf(v);
+        const OutputValueSpec& spec = SubwooferValueSpecOf(v);
         for (const int notify : {spec.edit, spec.spin})
             for (const int value : {spec.upper, spec.lower, (spec.lower + spec.upper) / 2 + 1}) {
                 Enter(spec.spin, notify, value);
@@ -281,15 +281,15 @@ TEST_F(SubwooferPageTest, BypassAllAsksYesNoInBothLanguages)
     struct Case {
         int chinese, answer;
         const char* question;
-        const char* success;  // null: no second box
+        const char* success;  // null: no second box (offline, nothing was sent)
         int state;            // the record's all-bypassed state after
     };
     const Case cases[] = {
-        {0, IDYES, "ByPass All EQ?", "All ByPass EQ success!", 1},
-        {0, IDYES, "Restore All EQ?", "All ByPass EQ success!", 0},
-        {1, IDYES, "旁路所有均衡？", "总旁路均衡成功!", 1},
+        {0, IDYES, "ByPass All EQ?", nullptr, 1},
+        {0, IDYES, "Restore All EQ?", nullptr, 0},
+        {1, IDYES, "旁路所有均衡？", nullptr, 1},
         {1, IDNO, "恢复所有均衡？", nullptr, 1},
-        {1, IDYES, "恢复所有均衡？", "总旁路均衡成功!", 0},
+        {1, IDYES, "恢复所有均衡？", nullptr, 0},
         {0, IDNO, "ByPass All EQ?", nullptr, 0},
     };
     Enter(IDC_SW_BAND_GAIN_SPIN + 1, IDC_SW_BAND_GAIN_EDIT + 1, 280);

@@ -1,0 +1,16 @@
+#include "editors/OutputValueSpec.h"
+
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
+
+void SetupValueField(const OutputValueSpec& spec, CNumEdit& edit, CNumSpin& spin)
+{
+    edit.SetScale(spec.scale);
+    edit.SetOffset(spec.offset);
+    edit.SetType(spec.type, "");
+    if (spec.limitText)
+        edit.SetLimitText(static_cast<UINT>(spec.limitText));
+    // The spin takes its buddy's type with the range, so the type comes first.
+    spin.SetBuddy(&edit);
+    spin.SetRange32(spec.lower, spec.upper);
+}

@@ -1,0 +1,101 @@
+#include <array>
+
+#include "res/CompactPageTemplate.h"
+#include "res/PageTemplateStyles.h"
+
+namespace {
+
+using namespace page_style;
+
+constexpr const char* kReleases[] = {"Atk × 2", "Atk × 4", "Atk × 6", "Atk × 8", "Atk × 16", "Atk × 32"};
+constexpr const char* kFamilies[] = {"Link_Ril", "Bessel", "BTWorth"};
+constexpr const char* kSlopes[] = {"12dB/Oct", "24dB/Oct"};
+constexpr const char* kBandTypes[] = {"PEQ", "Lo/6dB", "Lo/12dB", "Hi/6dB", "Hi/12dB"};
+constexpr const char* kBandTitles[] = {"EQ 1", "EQ 2", "EQ 3"};
+
+constexpr DialogControl kFixedControls[] = {
+    // Gain, delay, polarity and the limiter.
+    {ControlKind::Button, 7013, "", 4, 3, 154, 89, kGroup},
+    {ControlKind::Static, 7020, "Gain", 10, 12, 44, 11, kCaption},
+    {ControlKind::Edit, 7021, "", 58, 12, 50, 12, kField},
+    {ControlKind::UpDown, 7022, "", 100, 12, 8, 12, kSpin},
+    {ControlKind::Static, 7030, "Delay", 10, 27, 44, 11, kCaption},
+    {ControlKind::Edit, 7031, "", 58, 27, 50, 12, kField},
+    {ControlKind::UpDown, 7032, "", 100, 27, 8, 12, kSpin},
+    {ControlKind::Static, 1862, "Polarity", 10, 42, 44, 11, kCaption},
+    {ControlKind::ComboBox, 1863, "", 58, 42, 50, 60, kList},
+    {ControlKind::Button, 7040, "POL", 112, 42, 40, 12, kSkinned},
+    {ControlKind::Static, 7041, "Threshold", 10, 57, 44, 11, kCaption},
+    {ControlKind::Edit, 7042, "", 58, 57, 50, 12, kField},
+    {ControlKind::UpDown, 7043, "", 100, 57, 8, 12, kSpin},
+    {ControlKind::Static, 7050, "Attack Time", 10, 72, 44, 11, kCaption},
+    {ControlKind::Edit, 7051, "", 58, 72, 42, 12, kField},
+    {ControlKind::UpDown, 7052, "", 92, 72, 8, 12, kSpin},
+    {ControlKind::Static, 7053, "Release Time", 104, 57, 50, 11, kCaption},
+    {ControlKind::ComboBox, 7054, "", 104, 72, 50, 80, kList, 0, kReleases},
+    // The mix of microphone, music and effect.
+    {ControlKind::Button, 7012, "", 165, 3, 121, 89, kGroup},
+    {ControlKind::Static, 7060, "Mixer", 171, 12, 109, 11, kCaption},
+    {ControlKind::Button, 7061, "MIC Gain", 171, 30, 55, 10, kCheck},
+    {ControlKind::Button, 7062, "Music Gain", 171, 48, 55, 10, kCheck},
+    {ControlKind::Button, 7063, "Echo Gain", 171, 66, 55, 10, kCheck},
+    {ControlKind::Edit, 7064, "", 230, 29, 50, 12, kField},
+    {ControlKind::Edit, 7065, "", 230, 47, 50, 12, kField},
+    {ControlKind::Edit, 7066, "", 230, 65, 50, 12, kField},
+    {ControlKind::UpDown, 7067, "", 272, 29, 8, 12, kSpin},
+    {ControlKind::UpDown, 7068, "", 272, 47, 8, 12, kSpin},
+    {ControlKind::UpDown, 7069, "", 272, 65, 8, 12, kSpin},
+    // The high-pass.
+    {ControlKind::Button, 7010, "", 4, 94, 282, 58, kGroup},
+    {ControlKind::Static, 7055, "HPF", 10, 103, 40, 11, kCaption},
+    {ControlKind::ComboBox, 7056, "", 10, 118, 44, 60, kList, 0, kFamilies},
+    {ControlKind::Edit, 7057, "", 58, 118, 50, 12, kField},
+    {ControlKind::UpDown, 7058, "", 100, 118, 8, 12, kSpin},
+    {ControlKind::ComboBox, 7059, "", 112, 118, 50, 60, kList, 0, kSlopes},
+    // The equaliser's frame, row captions and bypass-all.
+    {ControlKind::Button, 7011, "", 293, 3, 222, 150, kGroup},
+    {ControlKind::Static, 7070, "Type", 298, 20, 42, 11, kCaption},
+    {ControlKind::Static, 7071, "Freq/Hz", 298, 34, 42, 11, kCaption},
+    {ControlKind::Static, 7072, "BW/Oct", 298, 47, 42, 11, kCaption},
+    {ControlKind::Static, 7073, "Q", 298, 60, 42, 11, kCaption},
+    {ControlKind::Static, 7074, "Gain/dB", 298, 73, 42, 11, kCaption},
+    {ControlKind::Button, 1871, "All ByPass", 298, 116, 42, 10, kCheck},
+};
+
+constexpr int kBandX[] = {343, 400, 457};
+constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
+// Title, type, frequency, bandwidth, Q and gain (each an edit with its spin),
+// fader, Bypass.
+constexpr int kPerBand = 12;
+constexpr int kCount = kFixedCount + 3 * kPerBand;
+
+constexpr auto BuildControls()
+{
+    std::array<DialogControl, kCount> controls{};
+    int n = 0;
+    for (const DialogControl& control : kFixedControls)
+        controls[n++] = control;
+    for (int b = 0; b < 3; ++b) {
+        const int x = kBandX[b];
+        controls[n++] = {ControlKind::Static, 7075 + b, kBandTitles[b], x, 9, 52, 10, kCaption};
+        controls[n++] = {ControlKind::ComboBox, 7080 + b, "", x, 20, 52, 80, kList, 0, kBandTypes};
+        controls[n++] = {ControlKind::Edit, 7090 + b, "", x, 34, 52, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7130 + b, "", x + 44, 34, 8, 12, kSpin};
+        controls[n++] = {ControlKind::Edit, 7100 + b, "", x, 47, 52, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7140 + b, "", x + 44, 47, 8, 12, kSpin};
+        controls[n++] = {ControlKind::Edit, 7110 + b, "", x, 60, 52, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7150 + b, "", x + 44, 60, 8, 12, kSpin};
+        controls[n++] = {ControlKind::Edit, 7120 + b, "", x, 73, 52, 12, kField};
+        controls[n++] = {ControlKind::UpDown, 7160 + b, "", x + 51, 73, 1, 12, kValueSpin};
+        controls[n++] = {ControlKind::Static, 7180 + b, "", x + 18, 87, 15, 52, kFader};
+        controls[n++] = {ControlKind::Button, 7170 + b, "Bypass", x, 141, 52, 10, kCheck};
+    }
+    return controls;
+}
+
+constexpr auto kCompactPageControls = BuildControls();
+
+}  // namespace
+
+const DialogTemplate kCompactPageTemplate{
+    IDD_COMPACT_PAGE, 0, 0, 669, 268, WS_CHILD, 0, "", "Arial", 8, kCompactPageControls};
