@@ -14,6 +14,7 @@
 #include "res/ShellTemplates.h"
 #include "res/SubwooferPageTemplate.h"
 #include "res/SystemPageTemplate.h"
+#include "res/TabHostTemplate.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ const DialogTemplate* const kTemplates[] = {
     &kMicPageTemplate,
     &kMusicPageTemplate,
     &kCompactPageTemplate,
+    &kTabHostTemplate,
 };
 
 }  // namespace
