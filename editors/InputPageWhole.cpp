@@ -50,6 +50,7 @@ void CInputPage::SetLanguageTexts()
     // The gate's "OFF" is a text of the language.
     ValueEdit(IN_GATE).UpdateText();
     ValueEdit(IN_LIMITER).UpdateText();
+    ShowPolarityFaces(m_polarityButton);
     RefillKeepingSelection(m_polarityList, PolarityItems());
     RefillKeepingSelection(m_hpf.family, FamilyItems());
     RefillKeepingSelection(m_lpf.family, FamilyItems());

@@ -1,6 +1,7 @@
 #include "editors/PageTexts.h"
 
 #include "controls/FontStatic.h"
+#include "controls/XPButton.h"
 
 void ApplyControlTexts(CWnd& page, std::span<const ControlText> texts,
                        const std::function<CFontStatic*(int)>& caption)
@@ -33,4 +34,10 @@ CString BandTitle(int band)
     CString title;
     title.Format("%s%d", g_langChinese ? "均衡 " : "EQ ", band + 1);
     return title;
+}
+
+void ShowPolarityFaces(CXPButton& button)
+{
+    const UINT inverted = g_langChinese ? 3324 : 3320;
+    button.SetBitmaps(inverted, inverted + 3, inverted + 3, inverted + 2, inverted + 1, inverted + 1);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/CString.h"
 
 class CFontStatic;
+class CXPButton;
 class CWnd;
 
 struct ControlText {
@@ -35,3 +36,7 @@ std::span<const char* const> BandTypeItems();      // peak, low and high shelves
 
 // "均衡 n" or "EQ n" for band b.
 CString BandTitle(int band);
+
+// A page's POL button takes the strip's polarity faces, normal or inverted,
+// with the current language's text.
+void ShowPolarityFaces(CXPButton& button);

@@ -106,7 +106,7 @@ BOOL CSLRCENDlg::OnInitDialog()
 }
 
 // The combo boxes keep their template items and the polarity list stays
-// empty until the texts; the POL button gets no bitmaps.
+// empty until the texts, which also give the POL button its faces.
 void CSLRCENDlg::SetupControls()
 {
     for (size_t k = 0; k < kColouredGroups; ++k) {

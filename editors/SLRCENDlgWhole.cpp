@@ -42,6 +42,7 @@ void CSLRCENDlg::SetLanguageTexts()
         Caption(kCompactBandRows.title + b)->SetText(BandTitle(b));
         RefillKeepingSelection(Column(b).type, BandTypeItems());
     }
+    ShowPolarityFaces(m_polarityButton);
     RefillKeepingSelection(List(IDC_CP_POLARITY), PolarityItems());
     RefillKeepingSelection(List(IDC_CP_HPF_FAMILY), FamilyItems());
 }

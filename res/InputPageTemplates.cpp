@@ -44,9 +44,10 @@ constexpr InputIds kMusicIds{4100, 4000, 4036, 4009, 4045, 4018, 4054, 4027, 406
                              {1801, 1423, 1424, 1425, 1426}, 1868, {1714, 1712, 1713}};
 
 // The left column: a caption, then an edit with its spin or a list.
-constexpr int kLabelX = 10, kLabelW = 56, kFieldX = 70, kFieldW = 48;
-constexpr int kEqLeft = 156;
-constexpr int kBandLeft = 204, kBandStep = 47, kBandW = 44;
+constexpr int kLabelX = 10, kLabelW = 62, kFieldX = 76, kFieldW = 54;
+constexpr int kLeftW = 178;
+constexpr int kEqLeft = 184, kCaptionW = 50;
+constexpr int kBandLeft = 242, kBandStep = 44, kBandW = 42;
 
 constexpr int kMaxControls = 200;
 
@@ -55,6 +56,14 @@ struct Builder {
     int n = 0;
 
     constexpr void Add(const DialogControl& control) { controls[n++] = control; }
+
+    // Added after the controls they gather, as FramesLast orders the other pages.
+    constexpr void Frames(const InputIds& ids, int valuesHeight, int filtersTop)
+    {
+        Add({ControlKind::Button, ids.groups[0], "", 4, 3, kLeftW, valuesHeight, kGroup});
+        Add({ControlKind::Button, ids.groups[1], "", 4, filtersTop, kLeftW, 40, kGroup});
+        Add({ControlKind::Button, ids.groups[2], "", kEqLeft, 3, 456, 152, kGroup});
+    }
 
     constexpr void ValueRow(const int (&ids)[3], const char* text, int y)
     {
@@ -66,23 +75,22 @@ struct Builder {
     constexpr void PolarityRow(const int (&ids)[3], int y)
     {
         Add({ControlKind::Static, ids[0], "Polarity", kLabelX, y, kLabelW, 11, kCaption});
-        Add({ControlKind::ComboBox, ids[1], "", kFieldX, y, 40, 60, kList, 0, kPolarities});
-        Add({ControlKind::Button, ids[2], "POL", 114, y, 34, 12, kSkinned});
+        Add({ControlKind::ComboBox, ids[1], "", kFieldX, y, 44, 60, kList, 0, kPolarities});
+        Add({ControlKind::Button, ids[2], "POL", 124, y - 1, 38, 14, kSkinned});
     }
 
     // Caption, frequency, family and slope on one line.
     constexpr void CrossoverRow(const int (&ids)[5], const char* text, int y)
     {
-        Add({ControlKind::Static, ids[0], text, 8, y, 20, 11, kCaption});
-        Add({ControlKind::Edit, ids[1], "", 30, y, 36, 12, kField});
-        Add({ControlKind::UpDown, ids[2], "", 58, y, 8, 12, kSpin});
-        Add({ControlKind::ComboBox, ids[4], "", 68, y, 38, 60, kList, 0, kFamilies});
-        Add({ControlKind::ComboBox, ids[3], "", 108, y, 42, 60, kList, 0, kSlopes});
+        Add({ControlKind::Static, ids[0], text, 8, y, 22, 11, kCaption});
+        Add({ControlKind::Edit, ids[1], "", 32, y, 46, 12, kField});
+        Add({ControlKind::UpDown, ids[2], "", 70, y, 8, 12, kSpin});
+        Add({ControlKind::ComboBox, ids[4], "", 80, y, 48, 60, kList, 0, kFamilies});
+        Add({ControlKind::ComboBox, ids[3], "", 130, y, 48, 60, kList, 0, kSlopes});
     }
 
     constexpr void Filters(const InputIds& ids, int top)
     {
-        Add({ControlKind::Button, ids.groups[1], "", 4, top, 148, 40, kGroup});
         CrossoverRow(ids.hpf, "HPF", top + 9);
         CrossoverRow(ids.lpf, "LPF", top + 24);
     }
@@ -90,12 +98,11 @@ struct Builder {
     // Bands 0 and 8 are shelves: no bandwidth or Q, a type list of their own.
     constexpr void Equaliser(const InputIds& ids)
     {
-        Add({ControlKind::Button, ids.groups[2], "", kEqLeft, 3, 476, 152, kGroup});
         const char* const rows[] = {"Type", "Freq/Hz", "BW/Oct", "Q", "Gain/dB"};
         for (int r = 0; r < 5; ++r)
-            Add({ControlKind::Static, ids.columns[r], rows[r], kEqLeft + 4, 20 + 13 * r + (r ? 1 : 0), 42, 11,
+            Add({ControlKind::Static, ids.columns[r], rows[r], kEqLeft + 4, 20 + 13 * r + (r ? 1 : 0), kCaptionW, 11,
                  kCaption});
-        Add({ControlKind::Button, ids.allBypass, "All ByPass", kEqLeft + 4, 116, 44, 10, kCheck});
+        Add({ControlKind::Button, ids.allBypass, "All ByPass", kEqLeft + 4, 116, kCaptionW, 10, kCheck});
         for (int b = 0; b < kBands; ++b) {
             const int x = kBandLeft + kBandStep * b;
             const bool shelf = b == 0 || b == kBands - 1;
@@ -124,7 +131,6 @@ constexpr Builder BuildMic()
 {
     Builder page;
     const InputIds& ids = kMicIds;
-    page.Add({ControlKind::Button, ids.groups[0], "", 4, 3, 148, 87, kGroup});
     page.ValueRow(ids.gate, "Noisegate", 12);
     page.ValueRow(ids.delay, "Delay", 27);
     page.Add({ControlKind::Static, 1453, "Feedback", kLabelX, 42, kLabelW, 11, kCaption});
@@ -133,6 +139,7 @@ constexpr Builder BuildMic()
     page.ValueRow(ids.limiter, "Limit", 72);
     page.Filters(ids, 94);
     page.Equaliser(ids);
+    page.Frames(ids, 87, 94);
     return page;
 }
 
@@ -141,15 +148,15 @@ constexpr Builder BuildMusic()
 {
     Builder page;
     const InputIds& ids = kMusicIds;
-    page.Add({ControlKind::Button, ids.groups[0], "", 4, 3, 148, 101, kGroup});
     page.ValueRow(ids.gate, "Noisegate", 12);
     page.ValueRow(ids.delay, "Delay", 27);
     page.PolarityRow(ids.polarity, 42);
     page.ValueRow(ids.limiter, "Limit/dBu", 57);
     for (int k = 0; k < 4; ++k)
-        page.Add({ControlKind::Button, 8010 + k, "", 10 + 70 * (k % 2), 73 + 15 * (k / 2), 68, 13, kSkinned});
+        page.Add({ControlKind::Button, 8010 + k, "", 10 + 86 * (k % 2), 73 + 15 * (k / 2), 80, 13, kSkinned});
     page.Filters(ids, 107);
     page.Equaliser(ids);
+    page.Frames(ids, 101, 107);
     return page;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The control styles that the editor pages' templates are made of.
 
+#include <array>
+#include <cstddef>
+
+#include "res/DialogTemplate.h"
 #include "res/WindowStyles.h"
 
 namespace page_style {
@@ -18,5 +22,20 @@ constexpr DWORD kSkinned = kChild | BS_OWNERDRAW | WS_TABSTOP;
 // A fader: a static that takes clicks and the focus.
 constexpr DWORD kFader = kChild | SS_NOTIFY | WS_TABSTOP;
 constexpr DWORD kGroup = kChild | BS_GROUPBOX;
+
+// The window layer stacks a template's first controls on top, and a frame
+// lies behind what it gathers: the frames move to the end, the rest keep
+// their order.
+template <size_t N>
+constexpr std::array<DialogControl, N> FramesLast(const std::array<DialogControl, N>& controls)
+{
+    std::array<DialogControl, N> ordered{};
+    size_t n = 0;
+    for (bool frames : {false, true})
+        for (const DialogControl& control : controls)
+            if ((control.kind == ControlKind::Button && (control.style & BS_TYPEMASK) == BS_GROUPBOX) == frames)
+                ordered[n++] = control;
+    return ordered;
+}
 
 }  // namespace page_style

@@ -1,14 +1,14 @@
 // The music page's source buttons 8010..8013, sources 1..4. Each language has
 // its own set: Chinese 8100+k checked (every mouse state), 8110+k unchecked
 // under the mouse and 8120+k unchecked; English 8200+k, 8210+k and 8220+k.
-// A button is 68 by 13 dialog units of Arial 8.
+// A button is 80 by 13 dialog units of Arial 8.
 
 #include "res/SkinGroups.h"
 
 namespace skin {
 namespace {
 
-constexpr Size kSourceButton{98, 21};
+constexpr Size kSourceButton{120, 21};
 constexpr SkinCaption kSourcesZh{"主输入|辅助输入|高电平|蓝牙", ""};
 constexpr SkinCaption kSourcesEn{"", "Main|AUX|High|Bluetooth"};
 

@@ -104,7 +104,7 @@ constexpr auto BuildControls()
     return controls;
 }
 
-constexpr auto kSubwooferPageControls = BuildControls();
+constexpr auto kSubwooferPageControls = FramesLast(BuildControls());
 
 }  // namespace
 

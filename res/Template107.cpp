@@ -15,7 +15,7 @@ constexpr const char* kBandTitles[] = {"EQ 1", "EQ 2", "EQ 3"};
 
 constexpr DialogControl kFixedControls[] = {
     // Gain, delay, polarity and the limiter.
-    {ControlKind::Button, 7013, "", 4, 3, 154, 89, kGroup},
+    {ControlKind::Button, 7013, "", 4, 3, 172, 89, kGroup},
     {ControlKind::Static, 7020, "Gain", 10, 12, 44, 11, kCaption},
     {ControlKind::Edit, 7021, "", 58, 12, 50, 12, kField},
     {ControlKind::UpDown, 7022, "", 100, 12, 8, 12, kSpin},
@@ -31,38 +31,40 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Static, 7050, "Attack Time", 10, 72, 44, 11, kCaption},
     {ControlKind::Edit, 7051, "", 58, 72, 42, 12, kField},
     {ControlKind::UpDown, 7052, "", 92, 72, 8, 12, kSpin},
-    {ControlKind::Static, 7053, "Release Time", 104, 57, 50, 11, kCaption},
-    {ControlKind::ComboBox, 7054, "", 104, 72, 50, 80, kList, 0, kReleases},
+    {ControlKind::Static, 7053, "Release Time", 112, 57, 60, 11, kCaption},
+    {ControlKind::ComboBox, 7054, "", 112, 72, 60, 80, kList, 0, kReleases},
     // The mix of microphone, music and effect.
-    {ControlKind::Button, 7012, "", 165, 3, 121, 89, kGroup},
-    {ControlKind::Static, 7060, "Mixer", 171, 12, 109, 11, kCaption},
-    {ControlKind::Button, 7061, "MIC Gain", 171, 30, 55, 10, kCheck},
-    {ControlKind::Button, 7062, "Music Gain", 171, 48, 55, 10, kCheck},
-    {ControlKind::Button, 7063, "Echo Gain", 171, 66, 55, 10, kCheck},
-    {ControlKind::Edit, 7064, "", 230, 29, 50, 12, kField},
-    {ControlKind::Edit, 7065, "", 230, 47, 50, 12, kField},
-    {ControlKind::Edit, 7066, "", 230, 65, 50, 12, kField},
-    {ControlKind::UpDown, 7067, "", 272, 29, 8, 12, kSpin},
-    {ControlKind::UpDown, 7068, "", 272, 47, 8, 12, kSpin},
-    {ControlKind::UpDown, 7069, "", 272, 65, 8, 12, kSpin},
-    // The high-pass.
-    {ControlKind::Button, 7010, "", 4, 94, 282, 58, kGroup},
-    {ControlKind::Static, 7055, "HPF", 10, 103, 40, 11, kCaption},
-    {ControlKind::ComboBox, 7056, "", 10, 118, 44, 60, kList, 0, kFamilies},
-    {ControlKind::Edit, 7057, "", 58, 118, 50, 12, kField},
-    {ControlKind::UpDown, 7058, "", 100, 118, 8, 12, kSpin},
-    {ControlKind::ComboBox, 7059, "", 112, 118, 50, 60, kList, 0, kSlopes},
+    {ControlKind::Button, 7012, "", 179, 3, 121, 89, kGroup},
+    {ControlKind::Static, 7060, "Mixer", 185, 12, 109, 11, kCaption},
+    {ControlKind::Button, 7061, "MIC Gain", 185, 30, 55, 10, kCheck},
+    {ControlKind::Button, 7062, "Music Gain", 185, 48, 55, 10, kCheck},
+    {ControlKind::Button, 7063, "Echo Gain", 185, 66, 55, 10, kCheck},
+    {ControlKind::Edit, 7064, "", 244, 29, 50, 12, kField},
+    {ControlKind::Edit, 7065, "", 244, 47, 50, 12, kField},
+    {ControlKind::Edit, 7066, "", 244, 65, 50, 12, kField},
+    {ControlKind::UpDown, 7067, "", 286, 29, 8, 12, kSpin},
+    {ControlKind::UpDown, 7068, "", 286, 47, 8, 12, kSpin},
+    {ControlKind::UpDown, 7069, "", 286, 65, 8, 12, kSpin},
+    // The high-pass, beside the mix.
+    {ControlKind::Button, 7010, "", 306, 3, 80, 89, kGroup},
+    {ControlKind::Static, 7055, "HPF", 312, 12, 68, 11, kCaption},
+    {ControlKind::ComboBox, 7056, "", 312, 27, 68, 60, kList, 0, kFamilies},
+    {ControlKind::Edit, 7057, "", 312, 42, 68, 12, kField},
+    {ControlKind::UpDown, 7058, "", 372, 42, 8, 12, kSpin},
+    {ControlKind::ComboBox, 7059, "", 312, 57, 68, 60, kList, 0, kSlopes},
     // The equaliser's frame, row captions and bypass-all.
-    {ControlKind::Button, 7011, "", 293, 3, 222, 150, kGroup},
-    {ControlKind::Static, 7070, "Type", 298, 20, 42, 11, kCaption},
-    {ControlKind::Static, 7071, "Freq/Hz", 298, 34, 42, 11, kCaption},
-    {ControlKind::Static, 7072, "BW/Oct", 298, 47, 42, 11, kCaption},
-    {ControlKind::Static, 7073, "Q", 298, 60, 42, 11, kCaption},
-    {ControlKind::Static, 7074, "Gain/dB", 298, 73, 42, 11, kCaption},
-    {ControlKind::Button, 1871, "All ByPass", 298, 116, 42, 10, kCheck},
+    {ControlKind::Button, 7011, "", 392, 3, 292, 112, kGroup},
+    {ControlKind::Static, 7070, "Type", 396, 20, 52, 11, kCaption},
+    {ControlKind::Static, 7071, "Freq/Hz", 396, 34, 52, 11, kCaption},
+    {ControlKind::Static, 7072, "BW/Oct", 396, 47, 52, 11, kCaption},
+    {ControlKind::Static, 7073, "Q", 396, 60, 52, 11, kCaption},
+    {ControlKind::Static, 7074, "Gain/dB", 396, 73, 52, 11, kCaption},
+    {ControlKind::Button, 1871, "All ByPass", 396, 101, 70, 10, kCheck},
 };
 
-constexpr int kBandX[] = {343, 400, 457};
+// The page lies in the main view's page area, 209 pixels high: each band's
+// fader stands beside its edits.
+constexpr int kBandX[] = {452, 530, 608};
 constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
 // Title, type, frequency, bandwidth, Q and gain (each an edit with its spin),
 // fader, Bypass.
@@ -87,13 +89,13 @@ constexpr auto BuildControls()
         controls[n++] = {ControlKind::UpDown, 7150 + b, "", x + 44, 60, 8, 12, kSpin};
         controls[n++] = {ControlKind::Edit, 7120 + b, "", x, 73, 52, 12, kField};
         controls[n++] = {ControlKind::UpDown, 7160 + b, "", x + 51, 73, 1, 12, kValueSpin};
-        controls[n++] = {ControlKind::Static, 7180 + b, "", x + 18, 87, 15, 52, kFader};
-        controls[n++] = {ControlKind::Button, 7170 + b, "Bypass", x, 141, 52, 10, kCheck};
+        controls[n++] = {ControlKind::Static, 7180 + b, "", x + 56, 9, 15, 88, kFader};
+        controls[n++] = {ControlKind::Button, 7170 + b, "Bypass", x, 87, 52, 10, kCheck};
     }
     return controls;
 }
 
-constexpr auto kCompactPageControls = BuildControls();
+constexpr auto kCompactPageControls = FramesLast(BuildControls());
 
 }  // namespace
 

@@ -94,7 +94,7 @@ constexpr auto BuildControls()
     return controls;
 }
 
-constexpr auto kEffectPageControls = BuildControls();
+constexpr auto kEffectPageControls = FramesLast(BuildControls());
 
 }  // namespace
 

@@ -44,22 +44,26 @@ protected:
     }
 
     // "c<channel> block" for each whole output block, "c<channel> basic"
-    // for each basic item, once count have arrived.
+    // for each basic item, once count blocks have arrived.
     std::vector<std::string> OutputWrites(size_t count)
     {
+        size_t blocks = 0;
         std::vector<std::string> writes;
         view.PumpUntil([&] {
             writes.clear();
+            blocks = 0;
             for (const ReceivedRequest& r : Requests()) {
                 if (r.header.blockType != BLOCK_OUTPUT)
                     continue;
                 const std::string channel = "c" + std::to_string(r.header.channel);
-                if (r.payload.size() == sizeof(OutputBlock))
+                if (r.payload.size() == sizeof(OutputBlock)) {
                     writes.push_back(channel + " block");
+                    ++blocks;
+                }
                 else if (r.header.item == OUT_ITEM_BASIC)
                     writes.push_back(channel + " basic");
             }
-            return writes.size() >= count;
+            return blocks >= count;
         });
         return writes;
     }
@@ -78,8 +82,7 @@ TEST_F(CompactPageSendsTest, ABypassAndARestoreReachTheCurrentOutputThenItsGroup
     harness->Click(IDC_CP_ALL_BYPASS);
     EXPECT_EQ(data->GetOutput(3)->IsAllBypassed(), 0);
     EXPECT_EQ(harness->boxes.size(), 1u);  // a restore reports nothing
-    const std::vector<std::string> writes = OutputWrites(6);
-    ASSERT_GE(writes.size(), 6u);
+    const std::vector<std::string> writes = OutputWrites(4);
     // Each time: the current output's gain first, its block, then CH4's block.
     std::vector<std::string> blocks;
     for (const std::string& w : writes)

@@ -18,6 +18,7 @@
 #include "model/LinkGroups.h"
 #include "model/SessionFlags.h"
 #include "tests/editors/BandPageHarness.h"
+#include "tests/editors/PagePictures.h"
 #include "tests/support/PersonInput.h"
 
 namespace {
@@ -76,6 +77,24 @@ TEST_F(CompactPageTest, EveryFieldAClickReachesTakesTyping)
 {
     EXPECT_FALSE(person::WritableEdits(Page()).empty());
     EXPECT_TRUE(person::EditsRefusingTyping(Page()).empty());
+}
+
+// At the output page's place in the main view (1225 by 209 pixels), in
+// both languages: every control whole inside the page and every field
+// taking typing.
+TEST_F(CompactPageTest, ThePageFitsTheMainViewsPageAreaInBothLanguages)
+{
+    const CRect area(0, 0, 1225, 209);
+    Page().MoveWindow(&area);
+    for (int chinese : {0, 1}) {
+        g_langChinese = chinese;
+        Page().SetLanguageTexts();
+        Page().LoadChannel();
+        PumpEvents();
+        SavePagePicture(Page(), chinese ? "compact-page-zh" : "compact-page-en");
+        EXPECT_TRUE(ControlsOutside(Page()).empty());
+        EXPECT_TRUE(person::EditsRefusingTyping(Page()).empty());
+    }
 }
 
 TEST_F(CompactPageTest, EveryValueFromItsEditOrSpinReachesTheRecordAtBothEnds)

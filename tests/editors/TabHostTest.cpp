@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 #include "editors/EditorSelection.h"
 #include "editors/LinkGroupSends.h"
@@ -21,6 +20,7 @@
 #include "model/SessionFlags.h"
 #include "platform/ui/ModalRun.h"
 #include "tests/editors/OutputPageHarness.h"
+#include "tests/editors/PagePictures.h"
 #include "tests/support/PersonInput.h"
 
 namespace {
@@ -139,15 +139,14 @@ TEST_F(TabHostTest, AnIndexOutsideThePagesChangesNothing)
 // host shows them, for people to look at; and every field still takes typing.
 TEST_F(TabHostTest, TheInputPagesShowWholeInBothLanguages)
 {
-    const QString folder = QStringLiteral(DSP_ARTIFACT_DIR);
-    QDir().mkpath(folder);
     for (int chinese : {0, 1}) {
         g_langChinese = chinese;
         for (int page : {CTabDlg::PAGE_MIC, CTabDlg::PAGE_MUSIC}) {
             host.ShowPage(page);
             PumpEvents();
-            const QImage shot = person::WidgetOf(host)->grab().toImage();
-            shot.save(folder + QStringLiteral("/tab-host-page%1-%2.png").arg(page).arg(chinese ? "zh" : "en"));
+            const std::string name = "tab-host-page" + std::to_string(page) + (chinese ? "-zh" : "-en");
+            SavePagePicture(host.PageWindow(page), name.c_str());
+            EXPECT_TRUE(ControlsOutside(host.PageWindow(page)).empty()) << "page " << page;
             EXPECT_TRUE(person::EditsRefusingTyping(host.PageWindow(page)).empty()) << "page " << page;
         }
     }
