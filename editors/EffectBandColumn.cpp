@@ -35,3 +35,10 @@ void EffectBandColumn::ShowWidth(int index)
     ShowInRange(widthSpin, index);
     ShowInRange(qSpin, index);
 }
+
+int EffectBandColumn::TakeWidthIndex(bool fromQ)
+{
+    const int index = (fromQ ? qSpin : widthSpin).GetPos();
+    (fromQ ? widthSpin : qSpin).SetPos(index);
+    return index;
+}

@@ -120,7 +120,7 @@ private:
     void ApplyCrossoverFreq(bool highPass);
     void ApplyCrossoverChoice(bool highPass, bool family);
     void ApplyBandType(int band);
-    void ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror);
+    void ApplyWidthIndex(int band, bool fromQ);
     void AfterBandGain(int band, int index);
     void LoadCrossover(Crossover& x, const CFilter& filter);
     void LoadBand(int band);

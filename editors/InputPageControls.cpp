@@ -58,9 +58,9 @@ bool CInputPage::OnBandControl(int id)
         Band(b).SetFreq(Column(b).freqSpin.GetPos(), 1);
         Redraw(b);
     } else if (const int b = BandOf(id, rows.widthEdit, rows.widthSpin); b >= 0) {
-        ApplyWidthIndex(b, Column(b).widthSpin, Column(b).qSpin);
+        ApplyWidthIndex(b, false);
     } else if (const int b = BandOf(id, rows.qEdit, rows.qSpin); b >= 0) {
-        ApplyWidthIndex(b, Column(b).qSpin, Column(b).widthSpin);
+        ApplyWidthIndex(b, true);
     } else if (const int b = BandOf(id, rows.gainEdit, rows.gainSpin); b >= 0) {
         AfterBandGain(b, TakeSpinValue(Column(b).gainSpin, Column(b).fader));
     } else if (const int b = BandOf(id, rows.bypass, rows.bypass); b >= 0) {
@@ -147,11 +147,9 @@ void CInputPage::ApplyBandType(int band)
     Redraw(band);
 }
 
-void CInputPage::ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror)
+void CInputPage::ApplyWidthIndex(int band, bool fromQ)
 {
-    const int index = from.GetPos();
-    Band(band).SetBandwidthIndex(index);
-    mirror.SetPos(index);
+    Band(band).SetBandwidthIndex(Column(band).TakeWidthIndex(fromQ));
     Redraw(band);
 }
 

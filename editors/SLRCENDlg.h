@@ -53,8 +53,8 @@ public:
     void OnHpfFreq();
     void ApplyBandType(int band);
     void ApplyBandFreq(int band);
-    void ApplyBandWidth(int band) { ApplyWidthIndex(band, Column(band).widthSpin, Column(band).qSpin); }
-    void ApplyBandQ(int band) { ApplyWidthIndex(band, Column(band).qSpin, Column(band).widthSpin); }
+    void ApplyBandWidth(int band) { ApplyWidthIndex(band, false); }
+    void ApplyBandQ(int band) { ApplyWidthIndex(band, true); }
     void ApplyBandGain(int band);
     void ApplySliderGain(int band);
     void ToggleBandBypass(int band);
@@ -99,7 +99,7 @@ private:
     // A band edit on the current output's band and the group's.
     template <class Set>
     void ApplyToBand(int band, Set set);
-    void ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror);
+    void ApplyWidthIndex(int band, bool fromQ);
     void ShowBandType(int band, int type);
     void AfterBandGain(int band, int index);
     void LoadBand(int band);

@@ -19,16 +19,7 @@ void CSLRCENDlg::ApplyToBand(int band, Set set)
     CopyBandToLinkGroup(g_currentChannel, band, set);
 }
 
-void CSLRCENDlg::ShowBandType(int band, int type)
-{
-    ShelfBandColumn& column = Column(band);
-    int lower = 0;
-    int upper = 0;
-    if (BandTypeRange(type, lower, upper))
-        column.freqSpin.SetRange32(lower, upper);
-    ShowInRange(column.freqSpin, Band(band).GetFreq());
-    column.EnableWidth(type == 0);
-}
+void CSLRCENDlg::ShowBandType(int band, int type) { Column(band).ShowType(type, Band(band).GetFreq()); }
 
 void CSLRCENDlg::ApplyBandType(int band)
 {
@@ -48,11 +39,10 @@ void CSLRCENDlg::ApplyBandFreq(int band)
     Redraw(band);
 }
 
-void CSLRCENDlg::ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror)
+void CSLRCENDlg::ApplyWidthIndex(int band, bool fromQ)
 {
-    const int index = from.GetPos();
+    const int index = Column(band).TakeWidthIndex(fromQ);
     ApplyToBand(band, [index](CFilter& filter) { filter.SetBandwidthIndex(index); });
-    mirror.SetPos(index);
     Redraw(band);
 }
 

@@ -4,6 +4,7 @@
 
 #include "editors/CrossoverRules.h"
 #include "editors/EditorSelection.h"
+#include "editors/OutputValueSpec.h"
 #include "editors/SLRCENDlg.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -39,11 +40,8 @@ void CSLRCENDlg::OnPolarityButton()
 
 void CSLRCENDlg::ApplyMixSwitch(int input)
 {
-    static constexpr void (CKTV_OutData::*kSetOff[])(int) = {&CKTV_OutData::SetMicMixOff,
-                                                             &CKTV_OutData::SetMusicMixOff,
-                                                             &CKTV_OutData::SetEffectMixOff};
     const int on = MixSwitch(input).GetCheck() == BST_CHECKED;
-    (m_output->*kSetOff[input])(!on);
+    SetMixOff(*m_output, input, !on);
     ShowMixSwitch(input, !on);
 }
 

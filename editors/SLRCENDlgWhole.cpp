@@ -93,18 +93,7 @@ void CSLRCENDlg::RefreshBand(int band)
     if (band < 0 || band >= kCompactBands)
         return;
     LoadBand(band);
-    const CFilter& filter = Band(band);
-    const int freq = filter.GetFreq();
-    const int width = filter.GetBandwidthIndex();
-    const int gainIndex = filter.GetGainIndex();
-    const int bypassed = filter.IsBypassed();
-    CopyBandToLinkGroup(g_currentChannel, band, [&](CFilter& linked) {
-        linked.SetFreq(freq, 1);
-        linked.SetBandwidthIndex(width);
-        // A bypassed band reports 0 dB: copied, it would wipe the group's gain.
-        if (!bypassed)
-            linked.SetGainIndex(gainIndex);
-    });
+    CopyRefreshedBandToLinkGroup(g_currentChannel, band, Band(band));
     Redraw(-1);
     RefreshAllBypassState();
 }

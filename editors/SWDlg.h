@@ -114,7 +114,7 @@ private:
     void ShowMixSwitch(int input, int off);
     void ApplyCrossoverChoice(bool highPass, bool family);
     void ApplyCrossoverFreq(bool highPass, int freq);
-    void ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror);
+    void ApplyWidthIndex(int band, bool fromQ);
     void ShowBandType(int band, int type);
     void AfterBandGain(int band, int index);
     bool ConfirmAllBypass(int state) const;

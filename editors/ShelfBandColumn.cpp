@@ -29,6 +29,16 @@ void ShelfBandColumn::ShowWidthControls(bool show)
         control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
+void ShelfBandColumn::ShowType(int bandType, int freq)
+{
+    int lower = 0;
+    int upper = 0;
+    if (BandTypeRange(bandType, lower, upper))
+        freqSpin.SetRange32(lower, upper);
+    ShowInRange(freqSpin, freq);
+    EnableWidth(bandType == 0);
+}
+
 bool BandTypeRange(int type, int& lower, int& upper)
 {
     constexpr int kShelfSplit = 2000;

@@ -14,6 +14,9 @@ struct ShelfBandColumn : EffectBandColumn {
     void Bind(CDataExchange* pDX, const BandRowIds& rows, int band);
     // Bandwidth and Q only mean something for a peak band.
     void EnableWidth(int enable);
+    // A band of that type (peak, low or high shelf) at freq: the frequency
+    // range of the type, and bandwidth and Q only for a peak.
+    void ShowType(int bandType, int freq);
     // A shelf band of a fixed kind has no bandwidth or Q to show.
     void ShowWidthControls(bool show);
 
