@@ -3,6 +3,7 @@
 #include <array>
 
 #include "res/PageTemplateStyles.h"
+#include "res/ShelfBandTemplate.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr DWORD kHidden = ~WS_VISIBLE;
 
 // The two pages' ids, which otherwise match one for one.
 struct InputIds {
-    int type, freqEdit, freqSpin, widthEdit, widthSpin, qEdit, qSpin, gainEdit, gainSpin, fader, bypass, title;
+    ShelfBandIds bands;
     int gate[3], delay[3], limiter[3];  // label, edit, spin
     int polarity[3];                    // label, list, button
     int hpf[5], lpf[5];                 // label, edit, spin, slope, family
@@ -31,13 +32,13 @@ struct InputIds {
     int groups[3];
 };
 
-constexpr InputIds kMicIds{3200, 3000, 3010, 3020, 3030, 3040, 3050, 3060, 3070, 3100, 1381, 3090,
+constexpr InputIds kMicIds{{3090, 3200, 3000, 3010, 3020, 3030, 3040, 3050, 3060, 3070, 3100, 1381},
                            {1451, 1310, 1311}, {1452, 1314, 1315}, {1454, 1327, 1328},
                            {1858, 1859, 1316},
                            {1415, 3080, 3081, 1001, 1738}, {1416, 3082, 3083, 1596, 1739},
                            {1819, 1417, 1418, 1419, 1420}, 1866, {1710, 1709, 1711}};
 
-constexpr InputIds kMusicIds{4100, 4000, 4036, 4009, 4045, 4018, 4054, 4027, 4063, 4090, 1390, 4080,
+constexpr InputIds kMusicIds{{4080, 4100, 4000, 4036, 4009, 4045, 4018, 4054, 4027, 4063, 4090, 1390},
                              {1455, 1329, 1290}, {1456, 1330, 1291}, {1457, 1326, 1295},
                              {1856, 1857, 1331},
                              {1421, 1332, 1292, 1001, 1740}, {1422, 1333, 1293, 1597, 1741},
@@ -110,19 +111,8 @@ struct Builder {
             const std::span<const char* const> types = b == 0 ? std::span<const char* const>(kLowShelf)
                                                       : shelf ? std::span<const char* const>(kHighShelf)
                                                               : std::span<const char* const>(kPeak);
-            Add({ControlKind::Static, ids.title + b, kBandTitles[b], x, 9, kBandW, 10, kCaption});
-            Add({ControlKind::ComboBox, ids.type + b, "", x, 20, kBandW, 60, shelf ? kList : kList | WS_DISABLED, 0,
-                 types});
-            Add({ControlKind::Edit, ids.freqEdit + b, "", x, 34, kBandW, 12, kField});
-            Add({ControlKind::UpDown, ids.freqSpin + b, "", x + kBandW - 8, 34, 8, 12, kSpin});
-            Add({ControlKind::Edit, ids.widthEdit + b, "", x, 47, kBandW, 12, kField & width});
-            Add({ControlKind::UpDown, ids.widthSpin + b, "", x + kBandW - 8, 47, 8, 12, kSpin & width});
-            Add({ControlKind::Edit, ids.qEdit + b, "", x, 60, kBandW, 12, kField & width});
-            Add({ControlKind::UpDown, ids.qSpin + b, "", x + kBandW - 8, 60, 8, 12, kSpin & width});
-            Add({ControlKind::Edit, ids.gainEdit + b, "", x, 73, kBandW, 12, kField});
-            Add({ControlKind::UpDown, ids.gainSpin + b, "", x + kBandW - 1, 73, 1, 12, kValueSpin});
-            Add({ControlKind::Static, ids.fader + b, "", x + 14, 87, 15, 52, kFader});
-            Add({ControlKind::Button, ids.bypass + b, "ByPass", x, 141, kBandW, 10, kCheck});
+            AddShelfBand(controls, n, ids.bands, b, kBandTitles[b],
+                         {x, kBandW, 14, 87, 52, 141, "ByPass", types, shelf ? kList : kList | WS_DISABLED, width});
         }
     }
 };

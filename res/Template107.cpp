@@ -2,6 +2,7 @@
 
 #include "res/CompactPageTemplate.h"
 #include "res/PageTemplateStyles.h"
+#include "res/ShelfBandTemplate.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ constexpr DialogControl kFixedControls[] = {
 // fader stands beside its edits.
 constexpr int kBandX[] = {452, 530, 608};
 constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
-// Title, type, frequency, bandwidth, Q and gain (each an edit with its spin),
-// fader, Bypass.
-constexpr int kPerBand = 12;
-constexpr int kCount = kFixedCount + 3 * kPerBand;
+constexpr int kCount = kFixedCount + 3 * kShelfBandControls;
 
 constexpr auto BuildControls()
 {
@@ -77,21 +75,9 @@ constexpr auto BuildControls()
     int n = 0;
     for (const DialogControl& control : kFixedControls)
         controls[n++] = control;
-    for (int b = 0; b < 3; ++b) {
-        const int x = kBandX[b];
-        controls[n++] = {ControlKind::Static, 7075 + b, kBandTitles[b], x, 9, 52, 10, kCaption};
-        controls[n++] = {ControlKind::ComboBox, 7080 + b, "", x, 20, 52, 80, kList, 0, kBandTypes};
-        controls[n++] = {ControlKind::Edit, 7090 + b, "", x, 34, 52, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7130 + b, "", x + 44, 34, 8, 12, kSpin};
-        controls[n++] = {ControlKind::Edit, 7100 + b, "", x, 47, 52, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7140 + b, "", x + 44, 47, 8, 12, kSpin};
-        controls[n++] = {ControlKind::Edit, 7110 + b, "", x, 60, 52, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7150 + b, "", x + 44, 60, 8, 12, kSpin};
-        controls[n++] = {ControlKind::Edit, 7120 + b, "", x, 73, 52, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7160 + b, "", x + 51, 73, 1, 12, kValueSpin};
-        controls[n++] = {ControlKind::Static, 7180 + b, "", x + 56, 9, 15, 88, kFader};
-        controls[n++] = {ControlKind::Button, 7170 + b, "Bypass", x, 87, 52, 10, kCheck};
-    }
+    constexpr ShelfBandIds kIds{7075, 7080, 7090, 7130, 7100, 7140, 7110, 7150, 7120, 7160, 7180, 7170};
+    for (int b = 0; b < 3; ++b)
+        AddShelfBand(controls, n, kIds, b, kBandTitles[b], {kBandX[b], 52, 56, 9, 88, 87, "Bypass", kBandTypes});
     return controls;
 }
 
