@@ -9,7 +9,7 @@
 namespace {
 
 // The subwoofer page's values without its microphone reduce, in its order.
-static_assert(CP_EFFECT_MIX == SW_EFFECT_MIX);
+static_assert(static_cast<int>(CP_EFFECT_MIX) == static_cast<int>(SW_EFFECT_MIX));
 
 struct FieldIds {
     int edit, spin;
