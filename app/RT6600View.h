@@ -15,6 +15,7 @@
 #include "controls/SLamp.h"
 #include "editors/LinkGroupSends.h"
 #include "editors/OutputDlg.h"
+#include "editors/SLRCENDlg.h"
 #include "editors/SWDlg.h"
 #include "link/FirmwareUpdate.h"
 #include "link/LinkSession.h"
@@ -180,6 +181,7 @@ public:
     CFStatic& Graph() { return m_graph; }
     COutputDlg& OutputPage() { return m_outputPage; }
     CSWDlg& SubwooferPage() { return m_subwooferPage; }
+    CSLRCENDlg& CompactPage() { return m_compactPage; }
     CFontStatic& PositionCaption() { return m_positionCaption; }
     const CString& FirmwareFolder() const { return m_firmwareFolder; }
 
@@ -283,6 +285,8 @@ private:
     COutputDlg m_outputPage;
     // Made hidden at the output page's place; no channel choice shows it.
     CSWDlg m_subwooferPage;
+    // Hidden at the output page's place like the subwoofer page; nothing shows it.
+    CSLRCENDlg m_compactPage;
     CStatic m_nameCaption;
     CXPButton m_connect;
     std::array<StripColumn, 6> m_columns;

@@ -142,6 +142,7 @@ void CRT6600View::CreatePages()
     m_tab.GetClientRect(&area);
     m_outputPage.CreatePage(&m_tab, area);
     m_subwooferPage.Create(&m_tab, area);
+    m_compactPage.Create(&m_tab, area);
 }
 
 void CRT6600View::SetupFonts()

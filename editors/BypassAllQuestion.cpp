@@ -25,3 +25,9 @@ bool AskBypassAllYesNo(int state)
                                          : (state ? "ByPass All EQ?" : "Restore All EQ?");
     return AfxMessageBox(question, MB_YESNO) == IDYES;
 }
+
+void ReportBypassAllSent(int state)
+{
+    if (state && g_deviceOnline)
+        AfxMessageBox(g_langChinese ? "总旁路均衡成功!" : "All ByPass EQ success!", MB_OK);
+}

@@ -19,3 +19,7 @@ BypassAllOutcome RunBypassAll(CChannelRecord& record, int request, const std::fu
 // The Yes/No question of the band pages that ask it in both languages:
 // "bypass everything?" (state 1) or "restore everything?" (0). True on Yes.
 bool AskBypassAllYesNo(int state);
+
+// The success box of the pages that report a bypass-all: only after a bypass
+// (state 1) that went to the device, not after a restore or while offline.
+void ReportBypassAllSent(int state);

@@ -32,6 +32,13 @@ void EffectBandColumn::Setup()
 
 void EffectBandColumn::ShowWidth(int index)
 {
-    widthSpin.SetPos(index);
-    qSpin.SetPos(index);
+    ShowInRange(widthSpin, index);
+    ShowInRange(qSpin, index);
+}
+
+int EffectBandColumn::TakeWidthIndex(bool fromQ)
+{
+    const int index = (fromQ ? qSpin : widthSpin).GetPos();
+    (fromQ ? widthSpin : qSpin).SetPos(index);
+    return index;
 }

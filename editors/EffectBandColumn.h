@@ -17,4 +17,7 @@ struct EffectBandColumn : BandColumnBase<CButton> {
     void Setup();
     // Bandwidth and Q at the same index.
     void ShowWidth(int index);
+    // The index that an edit or a step of the bandwidth (fromQ false) or of
+    // the Q asks for, shown on the other spin too.
+    int TakeWidthIndex(bool fromQ);
 };

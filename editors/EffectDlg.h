@@ -114,7 +114,7 @@ private:
     void ApplyCrossoverFreq(bool highPass, bool fromFader);
     void ApplyCrossoverSlope(bool highPass);
     // Bandwidth and Q are one index: from one spin, shown on the other.
-    void ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror);
+    void ApplyWidthIndex(int band, bool fromQ);
     bool ConfirmAllBypass(int state) const;
     void Redraw(int band) const;
 

@@ -25,17 +25,15 @@ void CEffectDlg::ApplyBandFreq(int band)
     Redraw(band);
 }
 
-void CEffectDlg::ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror)
+void CEffectDlg::ApplyWidthIndex(int band, bool fromQ)
 {
-    const int width = from.GetPos();
-    Band(band).SetBandwidthIndex(width);
-    mirror.SetPos(width);
+    Band(band).SetBandwidthIndex(Column(band).TakeWidthIndex(fromQ));
     Redraw(band);
 }
 
-void CEffectDlg::ApplyBandWidth(int band) { ApplyWidthIndex(band, Column(band).widthSpin, Column(band).qSpin); }
+void CEffectDlg::ApplyBandWidth(int band) { ApplyWidthIndex(band, false); }
 
-void CEffectDlg::ApplyBandQ(int band) { ApplyWidthIndex(band, Column(band).qSpin, Column(band).widthSpin); }
+void CEffectDlg::ApplyBandQ(int band) { ApplyWidthIndex(band, true); }
 
 void CEffectDlg::ApplyBandGain(int band)
 {

@@ -13,7 +13,7 @@
 template <class Set>
 void COutputDlg::CopyToLinkGroup(int band, Set set) const
 {
-    ForEachLinkedOutput(g_currentChannel, [&](CKTV_OutData& output) { set(*output.GetBand(band)); });
+    CopyBandToLinkGroup(g_currentChannel, band, set);
 }
 
 void COutputDlg::ApplyBandFreq(int band)
@@ -92,22 +92,12 @@ void COutputDlg::ShowBandBypass(int bypassed, int band) { Column(band).ShowBypas
 void COutputDlg::RefreshBand(int band)
 {
     const CFilter& filter = Band(band);
-    const int freq = filter.GetFreq();
-    const int width = filter.GetBandwidthIndex();
-    const int gainIndex = filter.GetGainIndex();
-    const int bypassed = filter.IsBypassed();
     OutputBandColumn& column = Column(band);
-    ShowInRange(column.freqSpin, freq);
-    ShowInRange(column.widthSpin, width);
-    column.ShowGain(gainIndex);
-    ShowBandBypass(bypassed, band);
-    CopyToLinkGroup(band, [&](CFilter& linked) {
-        linked.SetFreq(freq, 1);
-        linked.SetBandwidthIndex(width);
-        // A bypassed band reports 0 dB: copied, it would wipe the group's gain.
-        if (!bypassed)
-            linked.SetGainIndex(gainIndex);
-    });
+    ShowInRange(column.freqSpin, filter.GetFreq());
+    ShowInRange(column.widthSpin, filter.GetBandwidthIndex());
+    column.ShowGain(filter.GetGainIndex());
+    ShowBandBypass(filter.IsBypassed(), band);
+    CopyRefreshedBandToLinkGroup(g_currentChannel, band, filter);
     Redraw(-1);
     RefreshAllBypassState();
     HighlightBandLabel(band, 1);

@@ -92,7 +92,7 @@ void CSWDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     for (int b = 0; b < kSubwooferBands; ++b)
-        Column(b).Bind(pDX, b);
+        Column(b).Bind(pDX, kSwBandRows, b);
     for (int v = 0; v < SW_VALUE_COUNT; ++v) {
         DDX_Control(pDX, SubwooferValueSpecOf(v).edit, ValueEdit(v));
         DDX_Control(pDX, SubwooferValueSpecOf(v).spin, ValueSpin(v));
@@ -128,17 +128,8 @@ void CSWDlg::SetupControls()
     }
     for (size_t k = 0; k < std::size(kCaptionIds); ++k)
         SetCaptionLook(m_captions[k], k < kBlockCaptions ? kBlockCaptionColor : kBandCaptionColor);
-    for (int v = 0; v < SW_VALUE_COUNT; ++v) {
-        const SubwooferValueSpec& spec = SubwooferValueSpecOf(v);
-        CNumEdit& edit = ValueEdit(v);
-        edit.SetScale(spec.scale);
-        edit.SetOffset(spec.offset);
-        edit.SetType(spec.type, "");
-        if (spec.limitText)
-            edit.SetLimitText(static_cast<UINT>(spec.limitText));
-        ValueSpin(v).SetBuddy(&edit);
-        ValueSpin(v).SetRange32(spec.lower, spec.upper);
-    }
+    for (int v = 0; v < SW_VALUE_COUNT; ++v)
+        SetupValueField(SubwooferValueSpecOf(v), ValueEdit(v), ValueSpin(v));
     ValueSpin(SW_DELAY).SetPos(0);
     for (CButtonRadio& mix : m_mixSwitches)
         mix.SetTextColor(RGB(0, 0, 0));
@@ -150,7 +141,7 @@ void CSWDlg::SetupControls()
     m_lpfFreq.SetType(NET_FREQ_HZ, "");
     m_lpfSpin.SetBuddy(&m_lpfFreq);
     m_lpfSpin.SetRange32(20, 20000);
-    for (SubwooferBandColumn& column : m_columns) {
+    for (ShelfBandColumn& column : m_columns) {
         column.Setup();
         column.fader.SetMargins(5, 1, 1, 2);
     }

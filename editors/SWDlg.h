@@ -12,7 +12,7 @@
 #include "controls/FontStatic.h"
 #include "controls/SxGroupBox.h"
 #include "controls/XPButton.h"
-#include "editors/SubwooferBandColumn.h"
+#include "editors/ShelfBandColumn.h"
 #include "editors/SubwooferPageIds.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/Dialog.h"
@@ -81,7 +81,7 @@ public:
     void RefreshAllBypassState();
     void OnAllBypass();
 
-    SubwooferBandColumn& Column(int band) { return m_columns[static_cast<size_t>(band)]; }
+    ShelfBandColumn& Column(int band) { return m_columns[static_cast<size_t>(band)]; }
     CNumSpin& ValueSpin(int value) { return m_spins[static_cast<size_t>(value)]; }
     CNumEdit& ValueEdit(int value) { return m_edits[static_cast<size_t>(value)]; }
     CComboBox& List(int id);
@@ -114,14 +114,14 @@ private:
     void ShowMixSwitch(int input, int off);
     void ApplyCrossoverChoice(bool highPass, bool family);
     void ApplyCrossoverFreq(bool highPass, int freq);
-    void ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror);
+    void ApplyWidthIndex(int band, bool fromQ);
     void ShowBandType(int band, int type);
     void AfterBandGain(int band, int index);
     bool ConfirmAllBypass(int state) const;
     CFilter& Band(int band) const;
     void Redraw(int band) const;
 
-    std::array<SubwooferBandColumn, kSubwooferBands> m_columns;
+    std::array<ShelfBandColumn, kSubwooferBands> m_columns;
     std::array<CNumEdit, SW_VALUE_COUNT> m_edits;
     std::array<CNumSpin, SW_VALUE_COUNT> m_spins;
     // release, polarity, HPF family and slope, LPF family and slope

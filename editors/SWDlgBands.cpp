@@ -1,6 +1,7 @@
 // The subwoofer page's equaliser bands: type, frequency, bandwidth or Q, gain
 // and bypass, each stored in the band's filter and redrawn on the graph.
 
+#include "controls/NumSpinRange.h"
 #include "editors/SWDlg.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -8,16 +9,7 @@
 
 CFilter& CSWDlg::Band(int band) const { return *m_output->GetBand(band); }
 
-void CSWDlg::ShowBandType(int band, int type)
-{
-    SubwooferBandColumn& column = Column(band);
-    int lower = 0;
-    int upper = 0;
-    if (BandTypeRange(type, lower, upper))
-        column.freqSpin.SetRange32(lower, upper);
-    column.freqSpin.SetPos(Band(band).GetFreq());
-    column.EnableWidth(type == 0);
-}
+void CSWDlg::ShowBandType(int band, int type) { Column(band).ShowType(type, Band(band).GetFreq()); }
 
 void CSWDlg::ApplyBandType(int band)
 {
@@ -36,17 +28,15 @@ void CSWDlg::ApplyBandFreq(int band)
     Redraw(band);
 }
 
-void CSWDlg::ApplyWidthIndex(int band, CNumSpin& from, CNumSpin& mirror)
+void CSWDlg::ApplyWidthIndex(int band, bool fromQ)
 {
-    const int index = from.GetPos();
-    Band(band).SetBandwidthIndex(index);
-    mirror.SetPos(index);
+    Band(band).SetBandwidthIndex(Column(band).TakeWidthIndex(fromQ));
     Redraw(band);
 }
 
-void CSWDlg::ApplyBandWidth(int band) { ApplyWidthIndex(band, Column(band).widthSpin, Column(band).qSpin); }
+void CSWDlg::ApplyBandWidth(int band) { ApplyWidthIndex(band, false); }
 
-void CSWDlg::ApplyBandQ(int band) { ApplyWidthIndex(band, Column(band).qSpin, Column(band).widthSpin); }
+void CSWDlg::ApplyBandQ(int band) { ApplyWidthIndex(band, true); }
 
 void CSWDlg::AfterBandGain(int band, int index)
 {

@@ -43,11 +43,8 @@ void CSWDlg::EnableMixEdit(int input, int enable)
 
 void CSWDlg::ApplyMixSwitch(int input)
 {
-    static constexpr void (CKTV_OutData::*kSetOff[])(int) = {&CKTV_OutData::SetMicMixOff,
-                                                             &CKTV_OutData::SetMusicMixOff,
-                                                             &CKTV_OutData::SetEffectMixOff};
     const int on = MixSwitch(input).GetCheck() == BST_CHECKED;
-    (m_output->*kSetOff[input])(!on);
+    SetMixOff(*m_output, input, !on);
     EnableMixEdit(input, on);
 }
 
@@ -68,7 +65,7 @@ void CSWDlg::ApplyCrossoverChoice(bool highPass, bool family)
     if (family)
         filter.SetFamily(choice, 1);
     else
-        filter.SetSlope(choice, 1);
+        filter.SetSlope(SlopeOfItem(choice, filter.GetFilterMode()), 1);
     Redraw(highPass ? kSwGraphHpf : kSwGraphLpf);
 }
 

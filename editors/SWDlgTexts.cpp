@@ -1,25 +1,11 @@
 // The subwoofer page's texts in the current language; the lists that are
 // refilled keep their selections.
 
-#include <span>
-
 #include "editors/OutputChannelBlock.h"
 #include "editors/SWDlg.h"
-#include "model/LanguageText.h"
+#include "editors/PageTexts.h"
 
 namespace {
-
-constexpr const char* kPolarityZh[] = {"正相", "反相"};
-constexpr const char* kPolarityEn[] = {"Pol+", "Pol-"};
-constexpr const char* kFamiliesZh[] = {"宁克", "贝塞尔", "巴特沃斯"};
-constexpr const char* kFamiliesEn[] = {"Link_Ril", "Bessel", "Butter_W"};
-constexpr const char* kBandTypesZh[] = {"参量", "低架/6", "低架/12", "高架/6", "高架/12"};
-constexpr const char* kBandTypesEn[] = {"PEQ", "Lo/6dB", "Lo/12dB", "Hi/6dB", "Hi/12dB"};
-
-struct ControlText {
-    int id;
-    LanguageText text;
-};
 
 // Captions (static text) and check boxes (window text) alike.
 constexpr ControlText kTexts[] = {
@@ -37,29 +23,16 @@ constexpr ControlText kTexts[] = {
     {7682, {"旁路", "ByPass"}},
 };
 
-template <size_t N>
-std::span<const char* const> Pick(const char* const (&zh)[N], const char* const (&en)[N])
-{
-    return g_langChinese ? std::span<const char* const>(zh) : std::span<const char* const>(en);
-}
-
 }  // namespace
 
 void CSWDlg::SetLanguageTexts()
 {
-    for (const ControlText& t : kTexts) {
-        if (CFontStatic* caption = Caption(t.id))
-            caption->SetText(t.text.Pick());
-        else
-            SetDlgItemText(t.id, t.text.Pick());
-    }
+    ApplyControlTexts(*this, kTexts, [this](int id) { return Caption(id); });
     for (int b = 0; b < kSubwooferBands; ++b) {
-        CString title;
-        title.Format("%s%d", g_langChinese ? "均衡 " : "EQ ", b + 1);
-        Caption(IDC_SW_BAND_TITLE + b)->SetText(title);
-        RefillKeepingSelection(Column(b).type, Pick(kBandTypesZh, kBandTypesEn));
+        Caption(IDC_SW_BAND_TITLE + b)->SetText(BandTitle(b));
+        RefillKeepingSelection(Column(b).type, BandTypeItems());
     }
-    RefillKeepingSelection(List(IDC_SW_POLARITY), Pick(kPolarityZh, kPolarityEn));
-    RefillKeepingSelection(List(IDC_SW_HPF_FAMILY), Pick(kFamiliesZh, kFamiliesEn));
-    RefillKeepingSelection(List(IDC_SW_LPF_FAMILY), Pick(kFamiliesZh, kFamiliesEn));
+    RefillKeepingSelection(List(IDC_SW_POLARITY), PolarityItems());
+    RefillKeepingSelection(List(IDC_SW_HPF_FAMILY), FamilyItems());
+    RefillKeepingSelection(List(IDC_SW_LPF_FAMILY), FamilyItems());
 }

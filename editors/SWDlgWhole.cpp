@@ -1,7 +1,9 @@
 // The subwoofer page's whole-output operations: bypass-all, which has the
 // current output sent whole, and the loads from the record.
 
+#include "controls/NumSpinRange.h"
 #include "editors/BypassAllQuestion.h"
+#include "editors/CrossoverRules.h"
 #include "editors/EditorSelection.h"
 #include "editors/SWDlg.h"
 #include "editors/SubwooferValues.h"
@@ -27,14 +29,14 @@ void CSWDlg::OnAllBypass()
     if (m_sends)
         m_sends->ResendOutputChannel(g_currentChannel);
     Redraw(-1);
-    AfxMessageBox(g_langChinese ? "总旁路均衡成功!" : "All ByPass EQ success!", MB_OK);
+    ReportBypassAllSent(outcome.state);
 }
 
 void CSWDlg::LoadChannel()
 {
     m_output = m_data->GetOutput(g_currentChannel);
     for (int v = 0; v < SW_VALUE_COUNT; ++v)
-        ValueSpin(v).SetPos((m_output->*SubwooferValueSpecOf(v).get)());
+        ShowInRange(ValueSpin(v), (m_output->*SubwooferValueSpecOf(v).get)());
     List(IDC_SW_POLARITY).SetCurSel(m_output->GetPolarity());
     m_polarityButton.SetCheck(m_output->GetPolarity());
     List(IDC_SW_RELEASE).SetCurSel(m_output->GetLimitRelease());
@@ -44,15 +46,15 @@ void CSWDlg::LoadChannel()
     const CFilter& hpf = *m_output->GetHPF();
     const CFilter& lpf = *m_output->GetLPF();
     List(IDC_SW_HPF_FAMILY).SetCurSel(hpf.GetFamily());
-    m_hpfSpin.SetPos(hpf.GetFreq());
-    List(IDC_SW_HPF_SLOPE).SetCurSel(hpf.GetSlope());
+    ShowInRange(m_hpfSpin, hpf.GetFreq());
+    List(IDC_SW_HPF_SLOPE).SetCurSel(ItemOfSlope(hpf.GetSlope(), hpf.GetFilterMode()));
     List(IDC_SW_LPF_FAMILY).SetCurSel(lpf.GetFamily());
-    m_lpfSpin.SetPos(lpf.GetFreq());
-    List(IDC_SW_LPF_SLOPE).SetCurSel(lpf.GetSlope());
+    ShowInRange(m_lpfSpin, lpf.GetFreq());
+    List(IDC_SW_LPF_SLOPE).SetCurSel(ItemOfSlope(lpf.GetSlope(), lpf.GetFilterMode()));
     RefreshAllBypassState();
     for (int b = 0; b < kSubwooferBands; ++b) {
         CFilter& band = Band(b);
-        SubwooferBandColumn& column = Column(b);
+        ShelfBandColumn& column = Column(b);
         const int type = band.GetShelfMode();
         ShowBandType(b, type);
         column.ShowWidth(band.GetBandwidthIndex());
@@ -67,15 +69,15 @@ void CSWDlg::RefreshBand(int band)
 {
     if (InSwRow(band, 0)) {
         const CFilter& filter = Band(band);
-        SubwooferBandColumn& column = Column(band);
-        column.freqSpin.SetPos(filter.GetFreq());
+        ShelfBandColumn& column = Column(band);
+        ShowInRange(column.freqSpin, filter.GetFreq());
         column.ShowWidth(filter.GetBandwidthIndex());
         column.ShowGain(filter.GetGainIndex());
         column.ShowBypass(filter.IsBypassed());
         RefreshAllBypassState();
     } else if (band == kSwGraphHpf || band == kSwGraphLpf) {
         const bool highPass = band == kSwGraphHpf;
-        (highPass ? m_hpfSpin : m_lpfSpin).SetPos((highPass ? m_output->GetHPF() : m_output->GetLPF())->GetFreq());
+        ShowInRange(highPass ? m_hpfSpin : m_lpfSpin, (highPass ? m_output->GetHPF() : m_output->GetLPF())->GetFreq());
         Redraw(-1);
     }
 }

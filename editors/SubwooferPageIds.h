@@ -2,6 +2,8 @@
 // Control ids of the subwoofer page. Each equaliser band's controls are the
 // first id of their row plus the band index 0..2.
 
+#include "editors/BandRowIds.h"
+
 constexpr int kSubwooferBands = 3;
 
 constexpr int IDC_SW_BAND_TYPE = 7580;
@@ -16,6 +18,10 @@ constexpr int IDC_SW_BAND_GAIN_SPIN = 7660;
 constexpr int IDC_SW_BAND_FADER = 7670;
 constexpr int IDC_SW_BAND_BYPASS = 7680;
 constexpr int IDC_SW_BAND_TITLE = 7570;
+constexpr BandRowIds kSwBandRows{IDC_SW_BAND_TYPE,       IDC_SW_BAND_FREQ_EDIT,  IDC_SW_BAND_FREQ_SPIN,
+                                 IDC_SW_BAND_WIDTH_EDIT, IDC_SW_BAND_WIDTH_SPIN, IDC_SW_BAND_Q_EDIT,
+                                 IDC_SW_BAND_Q_SPIN,     IDC_SW_BAND_GAIN_EDIT,  IDC_SW_BAND_GAIN_SPIN,
+                                 IDC_SW_BAND_FADER,      IDC_SW_BAND_BYPASS,     IDC_SW_BAND_TITLE};
 
 constexpr int IDC_SW_GAIN_EDIT = 7511;
 constexpr int IDC_SW_GAIN_SPIN = 7512;

@@ -56,6 +56,7 @@ public:
     int GetLowShelfSlope() const { return m_slope; }
     int GetHighShelfSlope() const { return m_slope; }
     int GetItem() const { return m_item; }
+    int GetFilterMode() const { return m_filterMode; }
     int GetChannelKind() const { return m_channelKind; }
     int GetGEQMode() const { return m_geq; }
     int IsBand() const { return m_isBand; }

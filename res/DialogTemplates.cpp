@@ -1,9 +1,11 @@
 #include "res/ChannelLinkTemplates.h"
 #include "res/CloudTemplates.h"
+#include "res/CompactPageTemplate.h"
 #include "res/DelayManagerTemplate.h"
 #include "res/DialogTemplate.h"
 #include "res/EffectPageTemplate.h"
 #include "res/HelpTemplate.h"
+#include "res/InputPageTemplates.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/LinkTemplates.h"
 #include "res/OutputPageTemplate.h"
@@ -15,6 +17,7 @@
 #include "res/SystemPageTemplate.h"
 #include "res/SystemWindowTemplate.h"
 #include "res/VolumePageTemplate.h"
+#include "res/TabHostTemplate.h"
 
 namespace {
 
@@ -45,6 +48,10 @@ const DialogTemplate* const kTemplates[] = {
     &kSystemWindowTemplate,
     &kPairLinkTemplate,
     &kWholeCarLinkTemplate,
+    &kMicPageTemplate,
+    &kMusicPageTemplate,
+    &kCompactPageTemplate,
+    &kTabHostTemplate,
 };
 
 }  // namespace

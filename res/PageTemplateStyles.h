@@ -1,6 +1,10 @@
 #pragma once
 // The control styles that the editor pages' templates are made of.
 
+#include <array>
+#include <cstddef>
+
+#include "res/DialogTemplate.h"
 #include "res/WindowStyles.h"
 
 namespace page_style {

@@ -54,5 +54,6 @@ std::span<const SkinBitmap> CloudSkins();
 std::span<const SkinBitmap> DelayManagerSkins();
 std::span<const SkinBitmap> PresetRecallSkins();
 std::span<const SkinBitmap> SystemWindowSkins();
+std::span<const SkinBitmap> MusicPageSkins();
 
 }  // namespace skin

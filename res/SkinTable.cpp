@@ -21,6 +21,7 @@ std::vector<SkinBitmap> JoinGroups()
              skin::EffectPageSkins(),
              skin::PresetRecallSkins(),
              skin::SystemWindowSkins(),
+             skin::MusicPageSkins(),
          })
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "res/PageTemplateStyles.h"
+#include "res/ShelfBandTemplate.h"
 #include "res/SubwooferPageTemplate.h"
 
 namespace {
@@ -75,10 +76,7 @@ constexpr DialogControl kFixedControls[] = {
 
 constexpr int kBandX[] = {343, 393, 451};
 constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
-// Title, type, frequency, bandwidth, Q and gain (each an edit with its spin),
-// fader, Bypass.
-constexpr int kPerBand = 12;
-constexpr int kCount = kFixedCount + 3 * kPerBand;
+constexpr int kCount = kFixedCount + 3 * kShelfBandControls;
 
 constexpr auto BuildControls()
 {
@@ -86,21 +84,9 @@ constexpr auto BuildControls()
     int n = 0;
     for (const DialogControl& control : kFixedControls)
         controls[n++] = control;
-    for (int b = 0; b < 3; ++b) {
-        const int x = kBandX[b];
-        controls[n++] = {ControlKind::Static, 7570 + b, kBandTitles[b], x, 9, 44, 10, kCaption};
-        controls[n++] = {ControlKind::ComboBox, 7580 + b, "", x, 20, 44, 80, kList, 0, kBandTypes};
-        controls[n++] = {ControlKind::Edit, 7590 + b, "", x, 34, 44, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7630 + b, "", x + 36, 34, 8, 12, kSpin};
-        controls[n++] = {ControlKind::Edit, 7600 + b, "", x, 47, 44, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7640 + b, "", x + 36, 47, 8, 12, kSpin};
-        controls[n++] = {ControlKind::Edit, 7610 + b, "", x, 60, 44, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7650 + b, "", x + 36, 60, 8, 12, kSpin};
-        controls[n++] = {ControlKind::Edit, 7620 + b, "", x, 73, 44, 12, kField};
-        controls[n++] = {ControlKind::UpDown, 7660 + b, "", x + 43, 73, 1, 12, kValueSpin};
-        controls[n++] = {ControlKind::Static, 7670 + b, "", x + 14, 87, 15, 52, kFader};
-        controls[n++] = {ControlKind::Button, 7680 + b, "Bypass", x, 141, 44, 10, kCheck};
-    }
+    constexpr ShelfBandIds kIds{7570, 7580, 7590, 7630, 7600, 7640, 7610, 7650, 7620, 7660, 7670, 7680};
+    for (int b = 0; b < 3; ++b)
+        AddShelfBand(controls, n, kIds, b, kBandTitles[b], {kBandX[b], 44, 14, 87, 52, 141, "Bypass", kBandTypes});
     return controls;
 }
 

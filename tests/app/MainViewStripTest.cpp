@@ -249,14 +249,16 @@ TEST_F(MainViewStrip, TheOutputPageShowsTheChosenOutputAndFollowsTheRefresh)
     EXPECT_EQ(view->OutputPage().CurrentOutput(), data->GetOutput(0));
     Command(6706);
     EXPECT_EQ(view->OutputPage().CurrentOutput(), data->GetOutput(3));
-    // The subwoofer page sits at the output page's place, never shown.
-    ASSERT_TRUE(::IsWindow(view->SubwooferPage().GetSafeHwnd()));
-    EXPECT_FALSE(view->SubwooferPage().IsWindowVisible());
+    // The subwoofer and the compact page sit at the output page's place, never shown.
     CRect outputPlace;
-    CRect subwooferPlace;
     view->OutputPage().GetWindowRect(&outputPlace);
-    view->SubwooferPage().GetWindowRect(&subwooferPlace);
-    EXPECT_EQ(subwooferPlace, outputPlace);
+    for (CWnd* hidden : {static_cast<CWnd*>(&view->SubwooferPage()), static_cast<CWnd*>(&view->CompactPage())}) {
+        ASSERT_TRUE(::IsWindow(hidden->GetSafeHwnd()));
+        EXPECT_FALSE(hidden->IsWindowVisible());
+        CRect place;
+        hidden->GetWindowRect(&place);
+        EXPECT_EQ(place, outputPlace);
+    }
     data->GetOutput(3)->GetBand(4)->SetGainIndex(260);
     view->RefreshStrip();
     CString gain;

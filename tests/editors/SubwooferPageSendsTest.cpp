@@ -80,6 +80,20 @@ TEST_F(SubwooferPageSendsTest, AConfirmedBypassAllSendsTheCurrentOutputWholeAndA
     for (const BandRecord& band : block.bands)
         EXPECT_EQ(band.gainCode, 600);  // bypassed
     EXPECT_EQ(data->GetOutput(4)->IsAllBypassed(), 0);
+    ASSERT_FALSE(harness->boxes.empty());
+    EXPECT_EQ(std::string(harness->boxes.back().text), "All ByPass EQ success!");
+}
+
+// A restore that was sent reports nothing: the box tells of a bypass.
+TEST_F(SubwooferPageSendsTest, AConfirmedRestoreShowsNoSuccessBox)
+{
+    harness->AnswerBoxes(IDYES);
+    harness->Click(IDC_SW_ALL_BYPASS);
+    harness->boxes.clear();
+    harness->Click(IDC_SW_ALL_BYPASS);
+    ASSERT_EQ(harness->boxes.size(), 1u);
+    EXPECT_EQ(std::string(harness->boxes[0].text), "Restore All EQ?");
+    EXPECT_EQ(data->GetOutput(5)->IsAllBypassed(), 0);
 }
 
 }  // namespace

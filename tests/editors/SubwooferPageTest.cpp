@@ -55,6 +55,7 @@ protected:
         Spin(spinId).SetPos(value);
         harness->Command(notifyId);
     }
+    int ValueSpinPos(int value) { return Page().ValueSpin(value).GetPos(); }
     bool Checked(int id) { return static_cast<CButton*>(Page().GetDlgItem(id))->GetCheck() == BST_CHECKED; }
 
     CLinkSession session;
@@ -72,7 +73,7 @@ TEST_F(SubwooferPageTest, EveryFieldAClickReachesTakesTyping)
 TEST_F(SubwooferPageTest, EveryValueFromItsEditOrSpinReachesTheRecordAtBothEnds)
 {
     for (int v : {SW_GAIN, SW_DELAY, SW_THRESHOLD, SW_ATTACK, SW_MIC_MIX, SW_MUSIC_MIX, SW_EFFECT_MIX}) {
-        const SubwooferValueSpec& spec = SubwooferValueSpecOf(v);
+        const OutputValueSpec& spec = SubwooferValueSpecOf(v);
         for (const int notify : {spec.edit, spec.spin})
             for (const int value : {spec.upper, spec.lower, (spec.lower + spec.upper) / 2 + 1}) {
                 Enter(spec.spin, notify, value);
@@ -95,17 +96,53 @@ TEST_F(SubwooferPageTest, ListsReachTheRecordAtBothEnds)
         {IDC_SW_POLARITY, 0, [](CKTV_OutData& o) { return o.GetPolarity(); }},
         {IDC_SW_HPF_FAMILY, 2, [](CKTV_OutData& o) { return o.GetHPF()->GetFamily(); }},
         {IDC_SW_HPF_FAMILY, 0, [](CKTV_OutData& o) { return o.GetHPF()->GetFamily(); }},
-        {IDC_SW_HPF_SLOPE, 1, [](CKTV_OutData& o) { return o.GetHPF()->GetSlope(); }},
-        {IDC_SW_HPF_SLOPE, 0, [](CKTV_OutData& o) { return o.GetHPF()->GetSlope(); }},
         {IDC_SW_LPF_FAMILY, 2, [](CKTV_OutData& o) { return o.GetLPF()->GetFamily(); }},
         {IDC_SW_LPF_FAMILY, 0, [](CKTV_OutData& o) { return o.GetLPF()->GetFamily(); }},
-        {IDC_SW_LPF_SLOPE, 1, [](CKTV_OutData& o) { return o.GetLPF()->GetSlope(); }},
-        {IDC_SW_LPF_SLOPE, 0, [](CKTV_OutData& o) { return o.GetLPF()->GetSlope(); }},
     };
     for (const Case& c : cases) {
         harness->Choose(c.list, c.item);
         EXPECT_EQ(c.read(Output()), c.item) << "list " << c.list;
     }
+}
+
+// "24dB/Oct" is slope 2 of a filter that counts all slopes (mode 0) and
+// slope 1 of one that has only two (mode 1), chosen and loaded alike.
+TEST_F(SubwooferPageTest, TheSlopeListsNameTheFilterModesSlopes)
+{
+    struct Case {
+        int mode, item, slope;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 1, 2}, {1, 0, 0}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        for (CFilter* filter : {Output().GetHPF(), Output().GetLPF()})
+            filter->SetFilterMode(c.mode);
+        harness->Choose(IDC_SW_HPF_SLOPE, c.item);
+        harness->Choose(IDC_SW_LPF_SLOPE, c.item);
+        EXPECT_EQ(Output().GetHPF()->GetSlope(), c.slope) << "mode " << c.mode << " item " << c.item;
+        EXPECT_EQ(Output().GetLPF()->GetSlope(), c.slope) << "mode " << c.mode << " item " << c.item;
+        Output().GetHPF()->SetSlope(c.slope, 0);
+        Page().LoadChannel();
+        EXPECT_EQ(Page().List(IDC_SW_HPF_SLOPE).GetCurSel(), c.item) << "mode " << c.mode;
+    }
+    // 18 dB/Oct, which neither item names, shows the nearer one.
+    Output().GetHPF()->SetFilterMode(0);
+    Output().GetHPF()->SetSlope(1, 0);
+    Page().LoadChannel();
+    EXPECT_EQ(Page().List(IDC_SW_HPF_SLOPE).GetCurSel(), 0);
+}
+
+// A device or a file may hold a high-pass above the page's 100 Hz: the spin
+// shows its end and no box appears.
+TEST_F(SubwooferPageTest, AValueOutsideAFieldsRangeShowsItsNearestEnd)
+{
+    Output().GetHPF()->SetFreq(250, 0);
+    Output().SetDelay(5000);
+    harness->boxes.clear();
+    Page().LoadChannel();
+    EXPECT_EQ(Spin(IDC_SW_HPF_SPIN).GetPos(), 100);
+    EXPECT_EQ(ValueSpinPos(SW_DELAY), 960);
+    EXPECT_TRUE(harness->boxes.empty());
+    EXPECT_EQ(Output().GetHPF()->GetFreq(), 250);
 }
 
 TEST_F(SubwooferPageTest, BandRowsReachTheirBandAndMirrorTheirCompanion)
@@ -244,15 +281,15 @@ TEST_F(SubwooferPageTest, BypassAllAsksYesNoInBothLanguages)
     struct Case {
         int chinese, answer;
         const char* question;
-        const char* success;  // null: no second box
+        const char* success;  // null: no second box (offline, nothing was sent)
         int state;            // the record's all-bypassed state after
     };
     const Case cases[] = {
-        {0, IDYES, "ByPass All EQ?", "All ByPass EQ success!", 1},
-        {0, IDYES, "Restore All EQ?", "All ByPass EQ success!", 0},
-        {1, IDYES, "旁路所有均衡？", "总旁路均衡成功!", 1},
+        {0, IDYES, "ByPass All EQ?", nullptr, 1},
+        {0, IDYES, "Restore All EQ?", nullptr, 0},
+        {1, IDYES, "旁路所有均衡？", nullptr, 1},
         {1, IDNO, "恢复所有均衡？", nullptr, 1},
-        {1, IDYES, "恢复所有均衡？", "总旁路均衡成功!", 0},
+        {1, IDYES, "恢复所有均衡？", nullptr, 0},
         {0, IDNO, "ByPass All EQ?", nullptr, 0},
     };
     Enter(IDC_SW_BAND_GAIN_SPIN + 1, IDC_SW_BAND_GAIN_EDIT + 1, 280);
