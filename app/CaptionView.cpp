@@ -20,6 +20,15 @@ void PostToMainWindow(UINT command)
         main->PostMessage(WM_COMMAND, command, 0);
 }
 
+// Stretched over the button, whatever the font makes of its dialog units; the
+// focus rectangle shows which mode Enter chooses.
+void SetModeFaces(CxSkinButton& button, UINT mode)
+{
+    constexpr short kFocusMargin = 4;
+    button.SetSkin(IDB_START_MODE_FACES + mode, IDB_START_MODE_LIT_FACES + mode, IDB_START_MODE_LIT_FACES + mode, 0,
+                   0, 0, SKIN_DRAW_STRETCH, 0, kFocusMargin);
+}
+
 }  // namespace
 
 CCaptionView::CCaptionView() : CFormView(IDD_CAPTION_VIEW) {}
@@ -35,6 +44,8 @@ void CCaptionView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
     m_picture.LoadBitmap(IDB_START_SCREEN);
+    SetModeFaces(m_mode1Button, 0);
+    SetModeFaces(m_mode2Button, 1);
 }
 
 void CCaptionView::OnDraw(CDC* pDC)
