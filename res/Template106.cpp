@@ -70,7 +70,7 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Static, 7562, "BW/Oct", 298, 47, 42, 11, kCaption},
     {ControlKind::Static, 7563, "Q", 298, 60, 42, 11, kCaption},
     {ControlKind::Static, 7564, "Gain/dB", 298, 73, 42, 11, kCaption},
-    {ControlKind::Button, 1872, "All ByPass", 300, 116, 47, 10, kCheck},
+    {ControlKind::Button, 1872, "All ByPass", 300, 116, 50, 10, kCheck},
 };
 
 constexpr int kBandX[] = {343, 393, 451};

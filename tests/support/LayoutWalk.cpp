@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "platform/ui/DcConstants.h"
@@ -269,6 +270,17 @@ private:
         bool wraps = false;
     };
 
+    static QSize LabelRoom(const Control& c)
+    {
+        const DWORD kind = ButtonKind(c);
+        const bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+        QStyleOptionButton option;
+        option.initFrom(c.widget);
+        return c.widget->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, c.widget)
+            .size();
+    }
+
     // The room the control's kind leaves for its text; none for kinds not judged.
     static std::optional<TextRoom> RoomForText(const Control& c, const QFontMetrics& metrics)
     {
@@ -279,9 +291,9 @@ private:
             case BS_GROUPBOX: return TextRoom{QSize(size.width() - 16, metrics.height()), false};
             case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: case BS_3STATE:
             case BS_AUTO3STATE:
-                // The box or circle and its gap stand left of the text.
+                // The box or circle and its gap stand left of the text, as the style lays them out.
                 if (!(c.style & BS_PUSHLIKE))
-                    return TextRoom{size - QSize(17, 0), wraps};
+                    return TextRoom{LabelRoom(c), wraps};
                 [[fallthrough]];
             default: return TextRoom{size - QSize(6, 2), wraps};
             }
