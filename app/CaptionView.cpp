@@ -4,6 +4,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinApp.h"
 #include "res/ShellTemplates.h"
+#include "res/SkinLooks.h"
 
 IMPLEMENT_DYNCREATE(CCaptionView, CFormView)
 
@@ -53,6 +54,11 @@ void CCaptionView::OnDraw(CDC* pDC)
     BITMAP size{};
     if (!m_picture.GetSafeHandle() || !m_picture.GetBitmap(&size))
         return;
+    // The frame is larger than the form the picture covers: the rest takes the
+    // picture's own backdrop colour rather than the system grey.
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, skin::kSurface);
     CDC source;
     source.CreateCompatibleDC(pDC);
     CBitmap* old = source.SelectObject(&m_picture);

@@ -15,6 +15,7 @@
 #include "platform/ui/WndMessageMap.h"
 #include "res/FrameworkIds.h"
 #include "res/ShellTemplates.h"
+#include "res/SkinLooks.h"
 #include "res/SkinTable.h"
 #include "tests/app/MainViewFixture.h"
 
@@ -192,6 +193,13 @@ TEST_F(MainWindow, TheStartScreensModeButtonsShowTheirNamedFaces)
         for (const CPoint p : {CPoint(6, client.Height() / 2), CPoint(client.Width() - 6, client.Height() - 2)})
             EXPECT_EQ(dc.GetPixel(p.x, p.y), source.GetPixel(p.x, p.y)) << c.button << " at " << p.x << "," << p.y;
     }
+    // Beyond the picture the screen keeps the picture's backdrop colour.
+    CRect screen;
+    startScreen->GetClientRect(&screen);
+    startScreen->Invalidate();
+    startScreen->UpdateWindow();
+    CClientDC dc(startScreen);
+    EXPECT_EQ(dc.GetPixel(screen.right - 3, screen.bottom - 3), skin::kSurface);
 }
 
 TEST_F(MainWindow, TheAboutBoxNamesTheModelInTheCurrentLanguage)
