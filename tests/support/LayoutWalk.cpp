@@ -7,11 +7,13 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include "platform/ui/DcConstants.h"
@@ -281,6 +283,20 @@ private:
             .size();
     }
 
+    // The chosen item stands in the field left of the arrow, one pixel in at either end.
+    static std::optional<TextRoom> ComboRoom(const Control& c)
+    {
+        auto* combo = qobject_cast<QComboBox*>(c.widget);
+        if (!combo || combo->isEditable())
+            return std::nullopt;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.frame = combo->hasFrame();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return TextRoom{field.size() - QSize(2, 0), false};
+    }
+
     // The room the control's kind leaves for its text; none for kinds not judged.
     static std::optional<TextRoom> RoomForText(const Control& c, const QFontMetrics& metrics)
     {
@@ -298,6 +314,8 @@ private:
             default: return TextRoom{size - QSize(6, 2), wraps};
             }
         }
+        if (IsClass(c, "ComboBox"))
+            return ComboRoom(c);
         if (IsClass(c, "Edit")) {
             auto* line = qobject_cast<QLineEdit*>(c.widget);
             if (!line || (c.style & ES_MULTILINE))
