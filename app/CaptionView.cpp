@@ -4,6 +4,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinApp.h"
 #include "res/ShellTemplates.h"
+#include "res/SkinLooks.h"
 
 IMPLEMENT_DYNCREATE(CCaptionView, CFormView)
 
@@ -18,6 +19,15 @@ void PostToMainWindow(UINT command)
 {
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_COMMAND, command, 0);
+}
+
+// Stretched over the button, whatever the font makes of its dialog units; the
+// focus rectangle shows which mode Enter chooses.
+void SetModeFaces(CxSkinButton& button, UINT mode)
+{
+    constexpr short kFocusMargin = 4;
+    button.SetSkin(IDB_START_MODE_FACES + mode, IDB_START_MODE_LIT_FACES + mode, IDB_START_MODE_LIT_FACES + mode, 0,
+                   0, 0, SKIN_DRAW_STRETCH, 0, kFocusMargin);
 }
 
 }  // namespace
@@ -35,6 +45,8 @@ void CCaptionView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
     m_picture.LoadBitmap(IDB_START_SCREEN);
+    SetModeFaces(m_mode1Button, 0);
+    SetModeFaces(m_mode2Button, 1);
 }
 
 void CCaptionView::OnDraw(CDC* pDC)
@@ -42,6 +54,11 @@ void CCaptionView::OnDraw(CDC* pDC)
     BITMAP size{};
     if (!m_picture.GetSafeHandle() || !m_picture.GetBitmap(&size))
         return;
+    // The frame is larger than the form the picture covers: the rest takes the
+    // picture's own backdrop colour rather than the system grey.
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, skin::kSurface);
     CDC source;
     source.CreateCompatibleDC(pDC);
     CBitmap* old = source.SelectObject(&m_picture);

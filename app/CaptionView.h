@@ -23,7 +23,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Bound without skins: the picture shows through.
+    // Faces from the skin table, one per mode.
     CxSkinButton m_mode1Button;
     CxSkinButton m_mode2Button;
     CBitmap m_picture;

@@ -57,6 +57,8 @@ void CRT6600View::OnLanguageToggle()
     g_langChinese = g_langChinese ? 0 : 1;
     g_langChineseCopy = g_langChinese.load();
     SetLanguageTexts();
+    // The read-outs carry their unit's word, as the Help dialog's switch re-texts them.
+    ShowPositionDelays();
     Invalidate();
 }
 

@@ -29,4 +29,6 @@ void CEffectDlg::SetLanguageTexts()
         Column(i).bypass.SetWindowText(Text{"旁路", "ByPass"}.Pick());
     }
     m_allBypass.SetWindowText(Text{"总旁路", "All ByPass"}.Pick());
+    // A plain static beside the echo's title, which follows the language too.
+    SetDlgItemText(IDC_FX_REVERB_TITLE, Text{"混响", "Reverb"}.Pick());
 }

@@ -12,6 +12,10 @@ constexpr int IDC_START_MODE1 = 1781;
 constexpr int IDC_START_MODE2 = 1837;
 // The start screen's picture, at the form's own size.
 constexpr UINT IDB_START_SCREEN = 229;
+// The mode buttons' faces, mode 1 then mode 2: at rest, and lit under the
+// mouse or pressed.
+constexpr UINT IDB_START_MODE_FACES = 230;
+constexpr UINT IDB_START_MODE_LIT_FACES = 237;
 
 extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kCaptionViewTemplate;

@@ -28,20 +28,45 @@ constexpr SkinCaption kAddSoundEn{"", "Add effects"};
 constexpr SkinCaption kAddPictureZh{"添加图片", ""};
 constexpr SkinCaption kAddPictureEn{"", "Add picture"};
 
+// Labels beside the fields, in the page's pixels: the fields lie at their
+// template places, 1.25 by 1.375 pixels to a dialog unit of Arial 7.
+constexpr int kLeftLabels = 8;     // the column left of the fields at x 93
+constexpr int kRightLabels = 536;  // left of the fields at x 514
+constexpr int kLabelWidth = 100;
+
+constexpr SkinLabel kLoginLabels[] = {
+    {200, 302, 126, 25, {"用户名", "User name"}},  // edit 2279
+    {200, 347, 126, 25, {"密码", "Password"}},     // edit 2280
+};
+
+constexpr SkinLabel kUploadLabels[] = {
+    {469, 38, 400, 22, {"带 * 号为必填项", "Fields marked * are required"}},
+    {kLeftLabels, 69, kLabelWidth, 23, {"* 音效名", "* Sound name"}},          // 2284
+    {kRightLabels, 66, kLabelWidth, 23, {"* 车型", "* Vehicle type"}},          // 2293, 2294
+    {kLeftLabels, 106, kLabelWidth, 23, {"* 适用机型", "* Models"}},           // 2285
+    {kRightLabels, 106, kLabelWidth, 23, {"* 风格", "* Style"}},               // 2295
+    {kLeftLabels, 150, kLabelWidth, 23, {"是否收费", "Free or not"}},          // 2286
+    {kRightLabels, 150, kLabelWidth, 23, {"* 价格(元)", "* Price (RMB)"}},     // 1005
+    {kLeftLabels, 205, kLabelWidth, 23, {"* 音效文件", "* Sound file"}},       // 2287
+    {kLeftLabels, 245, kLabelWidth, 23, {"* 音效介绍", "* Introduction"}},     // 1004
+    {kLeftLabels, 341, kLabelWidth, 23, {"* 封面图片", "* Cover"}},            // 2289
+    {kLeftLabels, 364, kLabelWidth, 23, {"比例 1:1", "Sides 1:1"}},
+};
+
 using enum SkinState;
 
 constexpr SkinBitmap kRows[] = {
     // The login panel with its title; the edits sit on its two white boxes.
-    Art(396, SkinKind::PageBackground, kLoginPage, kCloudBackdrop, {"用户登录", ""}),
-    Art(444, SkinKind::PageBackground, kLoginPage, kCloudBackdrop, {"", "User Login"}),
+    Art(396, SkinKind::PageBackground, kLoginPage, kCloudBackdrop, {"用户登录", ""}, kLoginLabels),
+    Art(444, SkinKind::PageBackground, kLoginPage, kCloudBackdrop, {"", "User Login"}, kLoginLabels),
     // Login button: normal, then the lit face for hover and pressed, per language.
     Face(395, 1, kLoginButton, kInput, Normal, kOff, kLoginZh),
     Face(394, 1, kLoginButton, kInput, Hover, kOff, kLoginZh),
     Face(439, 1, kLoginButton, kInput, Normal, kOff, kLoginEn),
     Face(438, 1, kLoginButton, kInput, Hover, kOff, kLoginEn),
     // The upload page: title, the note on required fields and the labels.
-    Art(399, SkinKind::PageBackground, kUploadPage, kCloudBackdrop, {"上传音效", ""}),
-    Art(447, SkinKind::PageBackground, kUploadPage, kCloudBackdrop, {"", "Upload sound"}),
+    Art(399, SkinKind::PageBackground, kUploadPage, kCloudBackdrop, {"上传音效", ""}, kUploadLabels),
+    Art(447, SkinKind::PageBackground, kUploadPage, kCloudBackdrop, {"", "Upload sound"}, kUploadLabels),
     Face(392, 1, kUploadButton, kInput, Normal, kOff, kCancelZh),
     Face(391, 1, kUploadButton, kInput, Hover, kOff, kCancelZh),
     Face(437, 1, kUploadButton, kInput, Normal, kOff, kCancelEn),

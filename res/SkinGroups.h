@@ -26,10 +26,12 @@ constexpr SkinBitmap Face(UINT id, int count, Size size, SkinLook look, SkinStat
             .look = look, .caption = caption, .state = state, .lit = lit, .glyph = glyph};
 }
 
-// Any other single picture.
-constexpr SkinBitmap Art(UINT id, SkinKind kind, Size size, SkinLook look, SkinCaption caption = {})
+// Any other single picture, with the labels it carries.
+constexpr SkinBitmap Art(UINT id, SkinKind kind, Size size, SkinLook look, SkinCaption caption = {},
+                         std::span<const SkinLabel> labels = {})
 {
-    return {.id = id, .kind = kind, .width = size.width, .height = size.height, .look = look, .caption = caption};
+    return {.id = id, .kind = kind, .width = size.width, .height = size.height, .look = look, .caption = caption,
+            .labels = labels};
 }
 
 // A fader track whose scale column is inset pixels wide (the slider's left margin).

@@ -64,11 +64,21 @@ const SkinCursor* FindSkinCursor(UINT id)
     return nullptr;
 }
 
+namespace {
+
+std::string_view InLanguage(const SkinCaption& caption, bool chinese)
+{
+    const std::string_view text = chinese ? caption.chinese : caption.english;
+    return text.empty() ? std::string_view(chinese ? caption.english : caption.chinese) : text;
+}
+
+}  // namespace
+
+std::string SkinLabelText(const SkinLabel& label, bool chinese) { return std::string(InLanguage(label.text, chinese)); }
+
 std::string SkinCaptionText(const SkinBitmap& row, UINT id, bool chinese)
 {
-    std::string_view text = chinese ? row.caption.chinese : row.caption.english;
-    if (text.empty())
-        text = chinese ? row.caption.english : row.caption.chinese;
+    std::string_view text = InLanguage(row.caption, chinese);
     // A run's caption lists one text per id; a single text serves them all.
     if (text.find('|') == std::string_view::npos)
         return std::string(text);

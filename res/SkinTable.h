@@ -38,6 +38,17 @@ struct SkinCaption {
     const char* english = "";
 };
 
+// A text that a picture carries at a place of its own, such as the label of a
+// field that its window puts there: a box in the picture's pixels, the text
+// drawn at its right end.
+struct SkinLabel {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    SkinCaption text{};
+};
+
 struct SkinBitmap {
     UINT id = 0;
     int count = 1;  // ids id .. id + count - 1
@@ -50,6 +61,7 @@ struct SkinBitmap {
     bool lit = false;  // the "on" look: a checked toggle, a fader's filled track
     SkinGlyph glyph = SkinGlyph::None;
     int inset = 0;  // fader channel: width of the scale column left of the track
+    std::span<const SkinLabel> labels{};
 };
 
 // The thumb of every fader is keyed transparent by its corner pixel: this colour.
@@ -74,3 +86,6 @@ const SkinCursor* FindSkinCursor(UINT id);
 
 // The caption of id (which the row must hold) in the chosen language, UTF-8.
 std::string SkinCaptionText(const SkinBitmap& row, UINT id, bool chinese);
+// A label's text in the chosen language, UTF-8; as with captions, an empty
+// text takes the other language's.
+std::string SkinLabelText(const SkinLabel& label, bool chinese);

@@ -49,14 +49,16 @@ constexpr DialogControl kFixedControls[] = {
     // The crossover and the microphone reduce.
     {ControlKind::Button, 7502, "", 4, 94, 283, 58, kGroup},
     {ControlKind::Static, 7550, "HPF", 10, 103, 40, 11, kCaption},
-    {ControlKind::ComboBox, 7551, "", 10, 118, 40, 60, kList, 0, kFamilies},
-    {ControlKind::Edit, 7552, "", 54, 118, 44, 12, kField},
-    {ControlKind::UpDown, 7553, "", 90, 118, 8, 12, kSpin},
+    // Each filter's family list takes the whole row, wide enough for its
+    // longest name; the frequency and the slope share the row below.
+    {ControlKind::ComboBox, 7551, "", 10, 118, 88, 60, kList, 0, kFamilies},
+    {ControlKind::Edit, 7552, "", 10, 134, 44, 12, kField},
+    {ControlKind::UpDown, 7553, "", 46, 134, 8, 12, kSpin},
     {ControlKind::ComboBox, 7554, "", 54, 134, 44, 60, kList, 0, kSlopes},
     {ControlKind::Static, 7555, "LPF", 104, 103, 40, 11, kCaption},
-    {ControlKind::ComboBox, 7556, "", 104, 118, 40, 60, kList, 0, kFamilies},
-    {ControlKind::Edit, 7557, "", 148, 118, 44, 12, kField},
-    {ControlKind::UpDown, 7558, "", 184, 118, 8, 12, kSpin},
+    {ControlKind::ComboBox, 7556, "", 104, 118, 88, 60, kList, 0, kFamilies},
+    {ControlKind::Edit, 7557, "", 104, 134, 44, 12, kField},
+    {ControlKind::UpDown, 7558, "", 140, 134, 8, 12, kSpin},
     {ControlKind::ComboBox, 7559, "", 148, 134, 44, 60, kList, 0, kSlopes},
     {ControlKind::Static, 7690, "Mic Reduce", 196, 103, 48, 11, kCaption},
     {ControlKind::Edit, 7691, "", 196, 118, 40, 12, kField},
@@ -71,7 +73,7 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Static, 7562, "BW/Oct", 298, 47, 42, 11, kCaption},
     {ControlKind::Static, 7563, "Q", 298, 60, 42, 11, kCaption},
     {ControlKind::Static, 7564, "Gain/dB", 298, 73, 42, 11, kCaption},
-    {ControlKind::Button, 1872, "All ByPass", 300, 116, 47, 10, kCheck},
+    {ControlKind::Button, 1872, "All ByPass", 300, 116, 50, 10, kCheck},
 };
 
 constexpr int kBandX[] = {343, 393, 451};

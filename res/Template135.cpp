@@ -47,7 +47,7 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Static, 1434, "BW/Oct", 490, 35, 44, 12, kCaption},
     {ControlKind::Static, 1435, "Q", 490, 49, 44, 12, kCaption},
     {ControlKind::Static, 1436, "Gain/dB", 490, 63, 44, 12, kCaption},
-    {ControlKind::Button, 1869, "ByPass", 495, 108, 47, 10, kCheck},
+    {ControlKind::Button, 1869, "ByPass", 495, 108, 50, 10, kCheck},
 };
 
 constexpr int kParamColumns = 5 + 4 + 2;
@@ -91,7 +91,7 @@ constexpr auto BuildControls()
         controls[n++] = {ControlKind::Edit, 6009 + i, "", x, 63, 36, 12, kField};
         controls[n++] = {ControlKind::UpDown, 6021 + i, "", x + 35, 63, 1, 12, kValueSpin};
         controls[n++] = {ControlKind::Static, 6040 + i, "", x + 10, 78, 15, 53, kFader};
-        controls[n++] = {ControlKind::Button, 1378 + i, "Bypass", x, 134, 36, 10, kCheck};
+        controls[n++] = {ControlKind::Button, 1378 + i, "Bypass", x, 134, 39, 10, kCheck};
     }
     return controls;
 }

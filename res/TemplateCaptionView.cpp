@@ -2,8 +2,8 @@
 
 namespace {
 
-// The two mode buttons carry no text: the picture behind them names the
-// layouts. They sit side by side in the lower part of the screen.
+// The two mode buttons carry no text: their skin faces name the layouts.
+// They sit side by side in the lower part of the screen.
 constexpr DWORD kModeButton = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
 
 const DialogControl kCaptionControls[] = {

@@ -1,5 +1,6 @@
 #include "platform/ui/ButtonWidget.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -145,7 +146,30 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     if (pushLike || !(IsCheckKind() || IsRadioKind()))
         painter.drawControl(QStyle::CE_PushButton, option);
     else
-        painter.drawControl(IsRadioKind() ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
+        DrawMark(painter, option);
+}
+
+// As on Windows, the parent's colours reach the text and the background only:
+// the box or circle keeps the system's colours, so that it shows on a parent
+// that asks for a transparent background too.
+void ButtonWidget::DrawMark(QStylePainter& painter, QStyleOptionButton option)
+{
+    const bool radio = IsRadioKind();
+    QStyleOptionButton mark = option;
+    mark.palette = QApplication::palette();
+    mark.rect = QWidget::style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                        &option, this);
+    painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, mark);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = QWidget::style()->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect,
+                                             &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    option.rect = QWidget::style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                          &option, this);
+    painter.drawControl(radio ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel, option);
 }
 
 void ButtonWidget::changeEvent(QEvent* event)

@@ -3,6 +3,9 @@
 // style for the standard kinds and by its owner (WM_DRAWITEM) when owner-drawn.
 
 #include <QAbstractButton>
+#include <QStyleOptionButton>
+
+class QStylePainter;
 
 #include "platform/ui/HostedWidget.h"
 
@@ -32,5 +35,6 @@ private:
     void CheckAlone();
     void RedrawOwnerDrawn();
     void DrawOwnerItem();
+    void DrawMark(QStylePainter& painter, QStyleOptionButton option);
     UINT m_check = 0;
 };

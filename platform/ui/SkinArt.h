@@ -13,6 +13,7 @@
 struct SkinArt {
     const SkinBitmap& row;
     QString caption;  // already chosen for the language
+    bool chinese = false;
     // Set when the caption is wider than its box even at the smallest size.
     bool* captionCut = nullptr;
 };
@@ -24,6 +25,9 @@ QColor SkinMix(const QColor& from, const QColor& to, double amount);
 // would not fit; Chinese text takes the CJK face, everything else the Arial metrics.
 void DrawSkinCaption(QPainter& painter, const QRectF& box, const SkinArt& art, const QColor& colour,
                      int pixelSize, bool bold, Qt::Alignment align = Qt::AlignCenter);
+
+// The row's labels in the art's language, each at the right end of its box.
+void PaintSkinLabels(QPainter& painter, const SkinArt& art);
 
 void PaintBackground(QPainter& painter, const SkinArt& art);
 void PaintButton(QPainter& painter, const SkinArt& art);

@@ -3,12 +3,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include "platform/ui/ColorQt.h"
 #include "platform/ui/FontResolve.h"
 #include "platform/ui/SkinArt.h"
 
 namespace {
 
 constexpr int kSmallestPixelSize = 8;
+constexpr int kLabelPixelSize = 13;
 
 bool HasCjk(const QString& text)
 {
@@ -52,4 +54,14 @@ void DrawSkinCaption(QPainter& painter, const QRectF& box, const SkinArt& art, c
     painter.setPen(colour);
     painter.drawText(box, align | Qt::TextSingleLine, text);
     painter.restore();
+}
+
+void PaintSkinLabels(QPainter& painter, const SkinArt& art)
+{
+    for (const SkinLabel& label : art.row.labels) {
+        const SkinArt text{art.row, QString::fromStdString(SkinLabelText(label, art.chinese)), art.chinese,
+                           art.captionCut};
+        DrawSkinCaption(painter, QRectF(label.x, label.y, label.width, label.height), text,
+                        ToQColor(art.row.look.text), kLabelPixelSize, false, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }

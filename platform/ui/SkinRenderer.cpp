@@ -24,25 +24,23 @@ QImage Render(const SkinArt& art)
     image.fill(icon ? Qt::transparent : Qt::black);
     QPainter painter(&image);
     Paint(painter, art);
+    PaintSkinLabels(painter, art);
     painter.end();
     return image;
 }
 
-QString Caption(const SkinBitmap& row, UINT id, bool chinese)
+SkinArt ArtOf(const SkinBitmap& row, UINT id, bool chinese, bool* captionCut = nullptr)
 {
-    return QString::fromStdString(SkinCaptionText(row, id, chinese));
+    return SkinArt{row, QString::fromStdString(SkinCaptionText(row, id, chinese)), chinese, captionCut};
 }
 
 }  // namespace
 
-QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese)
-{
-    return Render(SkinArt{row, Caption(row, id, chinese)});
-}
+QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese) { return Render(ArtOf(row, id, chinese)); }
 
 bool SkinCaptionFits(const SkinBitmap& row, UINT id, bool chinese)
 {
     bool cut = false;
-    Render(SkinArt{row, Caption(row, id, chinese), &cut});
+    Render(ArtOf(row, id, chinese, &cut));
     return !cut;
 }

@@ -10,6 +10,7 @@
 // raster operations need; icons as premultiplied ARGB, transparent around
 // their tile. Needs the application's GUI object (fonts).
 QImage RenderSkin(const SkinBitmap& row, UINT id, bool chinese);
-// Whether that caption fits its picture (the renderer draws it smaller, down
-// to a smallest size, before it would cut it).
+
+// Whether that caption and the row's labels fit their boxes (the renderer
+// draws them smaller, down to a smallest size, before it would cut them).
 bool SkinCaptionFits(const SkinBitmap& row, UINT id, bool chinese);

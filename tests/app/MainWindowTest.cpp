@@ -14,6 +14,9 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/WndMessageMap.h"
 #include "res/FrameworkIds.h"
+#include "res/ShellTemplates.h"
+#include "res/SkinLooks.h"
+#include "res/SkinTable.h"
 #include "tests/app/MainViewFixture.h"
 
 namespace {
@@ -158,6 +161,45 @@ TEST_F(MainWindow, TheStartScreenOpensEitherLayoutInAFreshEnglishDocument)
         EXPECT_EQ(Caption(), g_modelName);
         EXPECT_EQ(g_mainView->Link().GetWorker().IsRunning(), 1) << "the new view has its link";
     }
+}
+
+TEST_F(MainWindow, TheStartScreensModeButtonsShowTheirNamedFaces)
+{
+    Frame()->SendMessage(WM_COMMAND, ID_SHOW_CAPTION_VIEW);
+    CView* startScreen = Frame()->GetActiveView();
+    ASSERT_NE(startScreen, nullptr);
+    const struct {
+        int button;
+        UINT face;
+        const char* name;
+    } cases[] = {{IDC_START_MODE1, IDB_START_MODE_FACES, "Mode 1"}, {IDC_START_MODE2, IDB_START_MODE_FACES + 1, "Mode 2"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SkinCaptionText(*FindSkinBitmap(c.face), c.face, false), c.name);
+        CBitmap face;
+        ASSERT_TRUE(face.LoadBitmap(c.face));
+        BITMAP size{};
+        face.GetBitmap(&size);
+        CWnd* button = startScreen->GetDlgItem(c.button);
+        CRect client;
+        button->GetClientRect(&client);
+        // The face is made at the button's size, so it is not stretched out of shape.
+        EXPECT_EQ(client.Size(), CSize(size.bmWidth, size.bmHeight)) << c.button;
+        CDC source;
+        source.CreateCompatibleDC(nullptr);
+        source.SelectObject(&face);
+        button->Invalidate();
+        button->UpdateWindow();
+        CClientDC dc(button);
+        for (const CPoint p : {CPoint(6, client.Height() / 2), CPoint(client.Width() - 6, client.Height() - 2)})
+            EXPECT_EQ(dc.GetPixel(p.x, p.y), source.GetPixel(p.x, p.y)) << c.button << " at " << p.x << "," << p.y;
+    }
+    // Beyond the picture the screen keeps the picture's backdrop colour.
+    CRect screen;
+    startScreen->GetClientRect(&screen);
+    startScreen->Invalidate();
+    startScreen->UpdateWindow();
+    CClientDC dc(startScreen);
+    EXPECT_EQ(dc.GetPixel(screen.right - 3, screen.bottom - 3), skin::kSurface);
 }
 
 TEST_F(MainWindow, TheAboutBoxNamesTheModelInTheCurrentLanguage)

@@ -134,6 +134,28 @@ TEST_F(ViewDelays, ValuesBeyondTheRangeShowTheNearestEndAndStepFromIt)
     EXPECT_EQ(Readouts()[1], "20.000MS");
 }
 
+TEST_F(ViewDelays, TheLanguageSwitchReTextsTheReadoutsInTheirUnit)
+{
+    struct Case {
+        int unit;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {DELAY_UNIT_MS, "20.000毫秒", "20.000MS"},
+        {DELAY_UNIT_CM, "692.00厘米", "692.00CM"},
+    };
+    g_positionDelays.memories[0].delays[1] = 960;
+    for (const Case& c : cases) {
+        g_delayUnit = c.unit;
+        view->ShowPositionDelays();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(8800, BN_CLICKED), 0);
+        EXPECT_EQ(Readouts()[1], c.chinese);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(8800, BN_CLICKED), 0);
+        EXPECT_EQ(Readouts()[1], c.english);
+    }
+}
+
 TEST_F(ViewDelays, TheRepeatMessageStepsByTheButtonsOwnCount)
 {
     // The count the message carries is not the one used: the button is not held.

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 #include "cloud/CloudFailureTexts.h"
+#include "platform/ui/DialogUnits.h"
 #include "res/CloudDialogIds.h"
 #include "res/DialogTemplate.h"
 #include "res/SkinTable.h"
@@ -85,6 +89,57 @@ TEST(CloudResources, EveryPictureOfTheWindowIsInTheSkinTable)
     EXPECT_EQ((std::array{backdrop->width, backdrop->height}), (std::array{903, 585}));
     const SkinBitmap* uploadPage = FindSkinBitmap(IDB_UPLOAD_PAGE_EN);
     EXPECT_EQ((std::array{uploadPage->width, uploadPage->height}), (std::array{903, 585}));
+}
+
+RECT PixelsOf(const DialogTemplate& page, const DialogControl& control)
+{
+    return DialogUnitsToPixels(RECT{control.x, control.y, control.x + control.cx, control.y + control.cy},
+                               BaseUnitsOf(page.fontFace, page.fontPointSize));
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The pages' backdrops name their fields: each field has a label in both
+// languages that ends just left of it at its height, and no label lies under a control.
+TEST(CloudResources, ThePageBackdropsLabelEveryFieldBesideIt)
+{
+    const struct {
+        UINT page;
+        std::array<UINT, 2> backdrops;
+        std::vector<int> fields;
+    } cases[] = {
+        {IDD_CLOUD_LOGIN, {IDB_CLOUD_LOGIN_PAGE_CN, IDB_CLOUD_LOGIN_PAGE_EN}, {IDC_CLOUD_USER, IDC_CLOUD_PASSWORD}},
+        {IDD_CLOUD_UPLOAD,
+         {IDB_UPLOAD_PAGE_CN, IDB_UPLOAD_PAGE_EN},
+         {IDC_UPLOAD_SOUND_NAME, IDC_UPLOAD_BRAND, IDC_UPLOAD_MODEL, IDC_UPLOAD_STYLE, IDC_UPLOAD_CHARGE,
+          IDC_UPLOAD_PRICE, IDC_UPLOAD_SOUND_PATH, IDC_UPLOAD_DESCRIPTION, IDC_UPLOAD_PICTURE}},
+    };
+    for (const auto& c : cases) {
+        const DialogTemplate& page = *FindDialogTemplate(c.page);
+        for (const UINT id : c.backdrops) {
+            const std::span<const SkinLabel> labels = FindSkinBitmap(id)->labels;
+            for (const SkinLabel& label : labels)
+                for (bool chinese : {false, true})
+                    EXPECT_FALSE(SkinLabelText(label, chinese).empty()) << id;
+            const auto boxOf = [](const SkinLabel& l) { return RECT{l.x, l.y, l.x + l.width, l.y + l.height}; };
+            for (const int field : c.fields) {
+                const RECT place = PixelsOf(page, *FindControl(page, field));
+                const bool named = std::any_of(labels.begin(), labels.end(), [&](const SkinLabel& l) {
+                    const RECT box = boxOf(l);
+                    return box.right <= place.left && box.right >= place.left - 20 && box.top <= place.top + 6 &&
+                           box.bottom > place.top + 6;
+                });
+                EXPECT_TRUE(named) << id << " field " << field;
+            }
+            for (const DialogControl& control : page.controls)
+                for (const SkinLabel& label : labels)
+                    EXPECT_FALSE(control.cx > 0 && Overlap(boxOf(label), PixelsOf(page, control)))
+                        << id << " control " << control.id << " under \"" << label.text.english << "\"";
+        }
+    }
 }
 
 TEST(CloudResources, TheWindowsHeadingNamesThePresetCloudInEitherLanguage)

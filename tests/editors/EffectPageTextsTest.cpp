@@ -41,6 +41,7 @@ TEST_F(EffectPageTextsTest, EveryCaptionFollowsTheLanguage)
         {1435, "Q值", "Q"},           {1433, "频率/Hz", "Freq/Hz"},   {1436, "增益/dB", "Gain/dB"},
         {1434, "带宽/Oct", "BW/Oct"}, {6030, "均衡 1", "EQ 1"},       {6032, "均衡 3", "EQ 3"},
         {1869, "总旁路", "All ByPass"}, {1378, "旁路", "ByPass"},     {1380, "旁路", "ByPass"},
+        {1459, "混响", "Reverb"},
     };
     for (const int chinese : {1, 0}) {
         g_langChinese = chinese;

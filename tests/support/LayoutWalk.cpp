@@ -7,10 +7,13 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include "platform/ui/DcConstants.h"
@@ -269,6 +272,31 @@ private:
         bool wraps = false;
     };
 
+    static QSize LabelRoom(const Control& c)
+    {
+        const DWORD kind = ButtonKind(c);
+        const bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+        QStyleOptionButton option;
+        option.initFrom(c.widget);
+        return c.widget->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, c.widget)
+            .size();
+    }
+
+    // The chosen item stands in the field left of the arrow, one pixel in at either end.
+    static std::optional<TextRoom> ComboRoom(const Control& c)
+    {
+        auto* combo = qobject_cast<QComboBox*>(c.widget);
+        if (!combo || combo->isEditable())
+            return std::nullopt;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.frame = combo->hasFrame();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return TextRoom{field.size() - QSize(2, 0), false};
+    }
+
     // The room the control's kind leaves for its text; none for kinds not judged.
     static std::optional<TextRoom> RoomForText(const Control& c, const QFontMetrics& metrics)
     {
@@ -279,13 +307,15 @@ private:
             case BS_GROUPBOX: return TextRoom{QSize(size.width() - 16, metrics.height()), false};
             case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: case BS_3STATE:
             case BS_AUTO3STATE:
-                // The box or circle and its gap stand left of the text.
+                // The box or circle and its gap stand left of the text, as the style lays them out.
                 if (!(c.style & BS_PUSHLIKE))
-                    return TextRoom{size - QSize(17, 0), wraps};
+                    return TextRoom{LabelRoom(c), wraps};
                 [[fallthrough]];
             default: return TextRoom{size - QSize(6, 2), wraps};
             }
         }
+        if (IsClass(c, "ComboBox"))
+            return ComboRoom(c);
         if (IsClass(c, "Edit")) {
             auto* line = qobject_cast<QLineEdit*>(c.widget);
             if (!line || (c.style & ES_MULTILINE))

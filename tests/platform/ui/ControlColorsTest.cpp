@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/Dialog.h"
@@ -18,6 +19,8 @@ namespace {
 const DialogControl kPanelControls[] = {
     {ControlKind::Static, 1470, "", 10, 10, 60, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
     {ControlKind::Edit, 1010, "", 10, 30, 60, 12, WS_CHILD | WS_VISIBLE | WS_BORDER},
+    {ControlKind::Button, 1471, "USB", 10, 45, 50, 10, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON},
+    {ControlKind::Button, 1472, "Mic", 60, 45, 50, 10, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX},
 };
 const DialogTemplate kPanel{9003, 0, 0, 120, 60, WS_CHILD | WS_VISIBLE, 0, "", "Arial", 8, kPanelControls};
 
@@ -84,6 +87,34 @@ TEST(ControlColors, TheDialogPaintsItsBrushAndANullBrushLetsItShowThroughAStatic
     label->UpdateWindow();
     EXPECT_GT(panel.staticRequests, 0);
     EXPECT_EQ(ShownAt(*label, QPoint(3, 3)), QColor(227, 228, 238));
+}
+
+// Pixels of the mark's column (left of the text) that are neither the
+// dialog's background nor see-through.
+int MarkPixels(const CWnd& button, const QColor& background)
+{
+    const QImage image = WidgetOf(button)->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < std::min(image.width(), 14); ++x) {
+            const QColor shown = image.pixelColor(x, y);
+            marked += shown.alpha() > 0 && shown != background;
+        }
+    return marked;
+}
+
+TEST(ControlColors, AnUncheckedRadioOrCheckBoxKeepsItsMarkOnATransparentBackground)
+{
+    RecordingWnd frame;
+    CreatePopup(frame, 300, 200);
+    PanelDlg panel;
+    ASSERT_TRUE(panel.CreateIndirect(&kPanel, &frame));
+    ProcessEvents();
+    for (int id : {1471, 1472}) {
+        CWnd* button = panel.GetDlgItem(id);
+        ASSERT_EQ(button->SendMessage(BM_GETCHECK), BST_UNCHECKED);
+        EXPECT_GT(MarkPixels(*button, QColor(227, 228, 238)), 20) << id;
+    }
 }
 
 TEST(ControlColors, TheControlsOwnAnswerComesFirstAndNoBrushLeavesItToTheParent)

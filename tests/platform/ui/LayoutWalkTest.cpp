@@ -86,12 +86,15 @@ TEST(LayoutWalk, FindsTextsTheirBoxesCut)
         {ControlKind::Edit, 42, "12345678901234567890", 10, 42, 30, 14, kShown | WS_BORDER},
         {ControlKind::Static, 43, "Wraps onto lines it has no room for", 80, 10, 30, 10, kShown | SS_LEFT},
         {ControlKind::Edit, 44, "0dB", 80, 42, 30, 6, kShown | WS_BORDER},
+        // The style's box and gap take more than a fixed allowance would.
+        {ControlKind::Button, 45, "ByPass", 80, 58, 36, 10, kShown | BS_AUTOCHECKBOX},
     };
     EXPECT_EQ(Walked(controls), (Found{{"text cut by its box", 40},
                                        {"text cut by its box", 41},
                                        {"text cut by its box", 42},
                                        {"text cut by its box", 43},
-                                       {"text cut by its box", 44}}));
+                                       {"text cut by its box", 44},
+                                       {"text cut by its box", 45}}));
 }
 
 TEST(LayoutWalk, FindsAViewThatLeavesPartOfItsFrameBare)

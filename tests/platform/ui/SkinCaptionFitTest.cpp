@@ -36,3 +36,21 @@ TEST(SkinCaptionFit, ACaptionTooLongEvenAtTheSmallestSizeIsTold)
     EXPECT_TRUE(SkinCaptionFits(button, 1, false));
     EXPECT_TRUE(SkinCaptionFits(button, 1, true));
 }
+
+TEST(SkinCaptionFit, ALabelTooLongForItsBoxIsToldAsWell)
+{
+    EnsureTestApplication();
+    const SkinLabel labels[] = {{10, 40, 30, 20, {"用户名和登录密码", "User name and password"}}};
+    SkinBitmap page{};
+    page.id = 1;
+    page.kind = SkinKind::PageBackground;
+    page.width = 400;
+    page.height = 200;
+    page.labels = labels;
+    EXPECT_FALSE(SkinCaptionFits(page, 1, false));
+    EXPECT_FALSE(SkinCaptionFits(page, 1, true));
+    const SkinLabel wide[] = {{10, 40, 300, 20, labels[0].text}};
+    page.labels = wide;
+    EXPECT_TRUE(SkinCaptionFits(page, 1, false));
+    EXPECT_TRUE(SkinCaptionFits(page, 1, true));
+}
