@@ -50,16 +50,17 @@ constexpr DialogControl kFixedControls[] = {
     {ControlKind::Button, 7502, "", 4, 94, 283, 58, kGroup},
     {ControlKind::Static, 7550, "HPF", 10, 103, 40, 11, kCaption},
     // Each filter's family list takes the whole row, wide enough for its
-    // longest name; the frequency and the slope share the row below.
+    // longest name; the frequency and the slope share the row below, the
+    // low-pass slope reaching under the microphone reduce.
     {ControlKind::ComboBox, 7551, "", 10, 118, 88, 60, kList, 0, kFamilies},
     {ControlKind::Edit, 7552, "", 10, 134, 44, 12, kField},
     {ControlKind::UpDown, 7553, "", 46, 134, 8, 12, kSpin},
-    {ControlKind::ComboBox, 7554, "", 54, 134, 44, 60, kList, 0, kSlopes},
+    {ControlKind::ComboBox, 7554, "", 54, 134, 49, 60, kList, 0, kSlopes},
     {ControlKind::Static, 7555, "LPF", 104, 103, 40, 11, kCaption},
     {ControlKind::ComboBox, 7556, "", 104, 118, 88, 60, kList, 0, kFamilies},
     {ControlKind::Edit, 7557, "", 104, 134, 44, 12, kField},
     {ControlKind::UpDown, 7558, "", 140, 134, 8, 12, kSpin},
-    {ControlKind::ComboBox, 7559, "", 148, 134, 44, 60, kList, 0, kSlopes},
+    {ControlKind::ComboBox, 7559, "", 148, 134, 54, 60, kList, 0, kSlopes},
     {ControlKind::Static, 7690, "Mic Reduce", 196, 103, 48, 11, kCaption},
     {ControlKind::Edit, 7691, "", 196, 118, 40, 12, kField},
     {ControlKind::UpDown, 7693, "", 228, 118, 8, 12, kSpin},
