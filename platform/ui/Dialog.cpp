@@ -1,5 +1,7 @@
 #include "platform/ui/Dialog.h"
 
+#include <cstring>
+
 #include <QEventLoop>
 #include <QWidget>
 
@@ -117,7 +119,18 @@ void CDialog::EndDialog(int nResult)
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
-    if (OnInitDialog() && m_hWnd)
+    RECT before{};
+    GetWindowRect(&before);
+    const BOOL focusFirst = OnInitDialog();
+    if (!m_hWnd)
+        return TRUE;
+    // A pop-up that its own set-up left where the template put it opens
+    // centred over its owner, as the class library does.
+    RECT after{};
+    GetWindowRect(&after);
+    if (!(GetStyle() & WS_CHILD) && std::memcmp(&before, &after, sizeof before) == 0)
+        CenterWindow();
+    if (focusFirst)
         if (CWnd* first = GetNextDlgTabItem(nullptr))
             GotoDlgCtrl(first);
     return TRUE;

@@ -125,6 +125,55 @@ TEST_F(OwnedDialogs, AModalDialogStandsAboveItsOwnerAndGivesBackTheFrontAndTheFo
     }
 }
 
+// The settings dialog at a template position of its own, not centred by its style.
+DialogTemplate Uncentred()
+{
+    DialogTemplate at = kSettingsTemplate;
+    at.x = 10;
+    at.y = 10;
+    at.style &= ~DS_CENTER;
+    return at;
+}
+const DialogTemplate kUncentredTemplate = Uncentred();
+
+// A dialog whose set-up moves it stays where it put itself.
+class PlacedDlg : public CDialog {
+public:
+    PlacedDlg() : CDialog(kUncentredTemplate, nullptr) {}
+    BOOL OnInitDialog() override
+    {
+        SetWindowPos(nullptr, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return CDialog::OnInitDialog();
+    }
+};
+
+TEST_F(OwnedDialogs, AModalDialogOpensCentredOverItsOwnerUnlessItPlacedItself)
+{
+    main.SetWindowPos(nullptr, 200, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const auto centre = [](const CWnd& window) {
+        RECT r;
+        window.GetWindowRect(&r);
+        return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    CDialog plain(kUncentredTemplate, nullptr);
+    PlacedDlg placed;
+    for (CDialog* dialog : {&plain, static_cast<CDialog*>(&placed)}) {
+        ScopedAnswerer answerer([&](const ModalRequest&) {
+            RECT r;
+            dialog->GetWindowRect(&r);
+            if (dialog == &plain) {
+                EXPECT_NEAR(centre(*dialog).x, centre(main).x, 1);
+                EXPECT_NEAR(centre(*dialog).y, centre(main).y, 1);
+            } else {
+                EXPECT_EQ(CPoint(r.left, r.top), CPoint(3, 4));
+            }
+            dialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
+            return ModalAnswer::Run();
+        });
+        EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    }
+}
+
 TEST_F(OwnedDialogs, OnlyATemplateThatAsksForThemGetsMinimiseAndMaximiseBoxes)
 {
     const struct {
