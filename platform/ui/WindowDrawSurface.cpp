@@ -14,6 +14,20 @@ QImage* WindowDrawSurface::Image()
     WindowHost* host = HostFromHandle(m_hwnd);
     if (!host)
         return nullptr;
+    // As on Windows, a window that is not on screen has nothing to draw on:
+    // showing it repaints it whole from its parent's pixels, so drawing at
+    // once into a hidden window would be thrown away. What it would have
+    // drawn waits for the window's next paint instead, and the window shows
+    // its surface as one that was drawn on. A hidden window that is painted
+    // all the same (a picture taken of it) draws as usual.
+    if (!m_forPaint && !host->surface.painting && !host->Widget()->isVisible()) {
+        host->RequestSurface();
+        if (!host->surface.image.isNull()) {
+            host->surface.fromParent += host->Widget()->rect();
+            host->surface.Invalidate(host->Widget()->rect(), true);
+        }
+        return nullptr;
+    }
     host->surface.Resize(host->Widget()->size());
     return &host->surface.image;
 }
