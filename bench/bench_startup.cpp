@@ -4,7 +4,8 @@
 // timed from launch to the first paint of its main window by the start-up
 // probe. Reports the medians and their ratio; the program should start within
 // twice the empty window's time.
-//   bench_startup [RUNS]   (default 9 runs each, after one warm-up each)
+//   bench_startup [RUNS [PROGRAM]]   (default 9 runs each, after one warm-up
+//   each, of the program built beside it)
 
 #include <fcntl.h>
 #include <signal.h>
@@ -192,11 +193,11 @@ int main(int argc, char** argv)
     const fs::path folder = folderTemplate;
     const Launcher launcher(folder);
 
-    const std::vector<std::string> program = {DSP_TUNER_PROGRAM};
+    const std::vector<std::string> program = {argc > 2 ? argv[2] : DSP_TUNER_PROGRAM};
     // The warm-up run also gives the size of the main window.
     const std::optional<Paint> first = launcher.Run(program);
     if (!first)
-        return Fail(std::string("the program painted no window: ") + DSP_TUNER_PROGRAM);
+        return Fail("the program painted no window: " + program.front());
     const std::vector<std::string> empty = {EMPTY_WINDOW_PROGRAM, std::to_string(first->width),
                                             std::to_string(first->height)};
     if (!launcher.Run(empty))

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <chrono>
@@ -26,7 +27,7 @@ public:
             return false;
         QWidget* window = m_window();
         auto* widget = qobject_cast<QWidget*>(object);
-        if (!window || !widget || widget->window() != window)
+        if (!window || !widget || widget->window() != window || !widget->isVisible())
             return false;
         m_seen = true;
         // Queued: the rest of the window paints and reaches the screen first.
@@ -44,7 +45,17 @@ private:
                          size.width(), size.height());
             std::fclose(file);
         }
-        QCoreApplication::exit(0);
+        Quit();
+    }
+
+    // The start may pump events before the event loop runs, and a quit then
+    // would be lost: it waits for the loop.
+    void Quit()
+    {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
+        else
+            QMetaObject::invokeMethod(this, [this] { Quit(); }, Qt::QueuedConnection);
     }
 
     std::string m_path;
