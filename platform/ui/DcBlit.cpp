@@ -60,10 +60,14 @@ BOOL Transfer(DeviceContext& destination, const RECT& to, CDC* source, const REC
     if (!mix.usesSource && patterned && destination.state.brush->IsNull())
         return TRUE;
     DeviceContext* sourceContext = source ? source->m_hDC : nullptr;
-    if (mix.usesSource && (!sourceContext || !sourceContext->Surface() || !sourceContext->Surface()->Image()))
+    if (mix.usesSource && (!sourceContext || !sourceContext->Surface()))
         return FALSE;
 
+    // The destination first: a bitmap whose pixels are not made yet is not
+    // drawn for a window that is not on screen.
     OpPainter painter(destination);
+    if (mix.usesSource && !sourceContext->Surface()->Image())
+        return FALSE;
     if (!painter)
         return FALSE;
     painter->setCompositionMode(mix.mode);
