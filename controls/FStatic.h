@@ -125,6 +125,9 @@ private:
     void PaintPlot(CChannelRecord& record, const PlotStyle& style);
     CFilter* SelectedBand() const;
     void DrawGrid(CDC& dc, double rowDivisor) const;
+    // The outputs whose curves show beside the current one: null for one not shown.
+    CKTV_OutData* ShownOutput(int index) const;
+    void RecalcShownCurves(CChannelRecord& record);
     void DrawShownOutputs(CDC& dc);
     void DrawLabels(CDC& dc, bool compact) const;
     void DrawLabel(CDC& dc, const CFilter& filter, const char* text) const;

@@ -85,7 +85,13 @@ void CFStatic::PaintOutputCompact()
 
 void CFStatic::PaintPlot(CChannelRecord& record, const PlotStyle& style)
 {
+    RecalcShownCurves(record);
     CClientDC window(this);
+    // Off screen the curves are only brought up to date: the paint that
+    // shows the graph draws it.
+    CRect visible;
+    if (window.GetClipBox(&visible) == NULLREGION)
+        return;
     CMemDC dc(&window, &m_plot);
     CBrush black(kGraphBlack);
     CPen frame(PS_SOLID, 1, kGraphFrame);
@@ -103,7 +109,6 @@ void CFStatic::PaintPlot(CChannelRecord& record, const PlotStyle& style)
     DrawGrid(dc, style.rowDivisor);
     DrawShownOutputs(dc);
     // The current channel last, over the curves shown beside it.
-    record.RecalcCurve();
     if (style.smoothChain)
         DrawInputCurve(dc, record);
     else
@@ -136,15 +141,25 @@ void CFStatic::DrawGrid(CDC& dc, double rowDivisor) const
     }
 }
 
+CKTV_OutData* CFStatic::ShownOutput(int index) const
+{
+    CKTV_OutData* output = m_outRoute->GetRecord(index);
+    return g_lineFlags[index] ? output : nullptr;
+}
+
+void CFStatic::RecalcShownCurves(CChannelRecord& record)
+{
+    for (int i = 0; i < kOutputCount; ++i)
+        if (CKTV_OutData* output = ShownOutput(i))
+            output->RecalcCurve();
+    record.RecalcCurve();
+}
+
 void CFStatic::DrawShownOutputs(CDC& dc)
 {
-    for (int i = 0; i < kOutputCount; ++i) {
-        CKTV_OutData* output = m_outRoute->GetRecord(i);
-        if (!g_lineFlags[i] || !output)
-            continue;
-        output->RecalcCurve();
-        DrawOutputCurve(dc, *output, false);
-    }
+    for (int i = 0; i < kOutputCount; ++i)
+        if (CKTV_OutData* output = ShownOutput(i))
+            DrawOutputCurve(dc, *output, false);
 }
 
 void CFStatic::DrawLabels(CDC& dc, bool compact) const

@@ -126,7 +126,10 @@ void CXPButton::DrawFace()
     const int height = GetBitmapHeight(face);
     if (width != client.Width() || height != client.Height())
         SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
-    if (const auto stretched = StretchBitmap(face, client.Width(), client.Height()))
+    // A button that is not on screen is drawn when it is shown.
+    CRect visible;
+    const bool onScreen = dc.GetClipBox(&visible) != NULLREGION;
+    if (const auto stretched = onScreen ? StretchBitmap(face, client.Width(), client.Height()) : nullptr)
         BlitBitmap(dc, *stretched, client.Width(), client.Height());
     // The caption itself is never drawn: a label beside the button shows it.
     CString caption;

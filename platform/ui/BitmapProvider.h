@@ -5,11 +5,23 @@
 
 #include <functional>
 
-#include "platform/core/WinTypes.h"
+#include <QImage>
+#include <QSize>
 
-class QImage;
+#include "platform/core/WinTypes.h"
 
 using BitmapProvider = std::function<QImage(UINT id)>;
 
-// Installs the provider (an empty function removes it); returns the one before.
-BitmapProvider SetBitmapProvider(BitmapProvider provider);
+// A provider may also defer the drawing of a bitmap until its pixels are
+// first needed (many are loaded only to be drawn on windows not yet shown):
+// the size of the id at once (empty when there is none), and the drawing of
+// the picture as it would have been drawn now.
+struct DeferredBitmap {
+    QSize size;
+    std::function<QImage()> draw;
+};
+using BitmapDeferral = std::function<DeferredBitmap(UINT id)>;
+
+// Installs the provider (an empty function removes it) with its deferral,
+// if any; returns the provider before.
+BitmapProvider SetBitmapProvider(BitmapProvider provider, BitmapDeferral deferral = {});

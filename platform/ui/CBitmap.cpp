@@ -1,6 +1,7 @@
 #include "platform/ui/CBitmap.h"
 
 #include <mutex>
+#include <utility>
 
 #include "platform/ui/BitmapProvider.h"
 #include "platform/ui/GdiHandles.h"
@@ -11,6 +12,7 @@ namespace {
 
 std::mutex g_providerMutex;
 BitmapProvider g_provider;
+BitmapDeferral g_deferral;
 
 // Sizes above this are refused rather than tried (a quarter of a gigapixel).
 constexpr long long kMaxPixels = 1LL << 28;
@@ -57,11 +59,21 @@ void FillFromColourBits(QImage& image, const unsigned char* bits)
 
 }  // namespace
 
-BitmapProvider SetBitmapProvider(BitmapProvider provider)
+BitmapProvider SetBitmapProvider(BitmapProvider provider, BitmapDeferral deferral)
 {
     std::lock_guard<std::mutex> lock(g_providerMutex);
     std::swap(g_provider, provider);
+    g_deferral = std::move(deferral);
     return provider;
+}
+
+QImage* BitmapData::Image()
+{
+    if (m_draw) {
+        image = std::exchange(m_draw, nullptr)().convertToFormat(QImage::Format_RGB32);
+        m_size = image.size();
+    }
+    return &image;
 }
 
 int BitmapData::Describe(int size, void* buffer) const
@@ -70,9 +82,9 @@ int BitmapData::Describe(int size, void* buffer) const
         return 0;
     auto* description = static_cast<BITMAP*>(buffer);
     *description = BITMAP{};
-    description->bmWidth = image.width();
-    description->bmHeight = image.height();
-    description->bmWidthBytes = monochrome ? MonochromeStride(image.width()) : image.width() * 4;
+    description->bmWidth = m_size.width();
+    description->bmHeight = m_size.height();
+    description->bmWidthBytes = monochrome ? MonochromeStride(m_size.width()) : m_size.width() * 4;
     description->bmPlanes = 1;
     description->bmBitsPixel = monochrome ? 1 : 32;
     return sizeof(BITMAP);
@@ -86,9 +98,17 @@ std::unique_ptr<CGdiObject> BitmapData::MakeStandIn()
 BOOL CBitmap::LoadBitmap(UINT id)
 {
     BitmapProvider provider;
+    BitmapDeferral deferral;
     {
         std::lock_guard<std::mutex> lock(g_providerMutex);
         provider = g_provider;
+        deferral = g_deferral;
+    }
+    if (deferral) {
+        DeferredBitmap deferred = deferral(id);
+        if (deferred.size.isEmpty() || !deferred.draw)
+            return FALSE;
+        return Own(std::make_shared<BitmapData>(deferred.size, std::move(deferred.draw)));
     }
     if (!provider)
         return FALSE;

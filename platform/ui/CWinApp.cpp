@@ -10,6 +10,8 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/SkinLibrary.h"
+#include "platform/ui/StartupProbe.h"
+#include "platform/ui/WindowHost.h"
 #include "platform/ui/WindowSystem.h"
 #include "platform/ui/Wnd.h"
 
@@ -178,6 +180,10 @@ int AfxWinMain(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     StartWindowSystem(argc, argv);
+    InstallStartupProbe([app]() -> QWidget* {
+        WindowHost* host = app->m_pMainWnd ? app->m_pMainWnd->Host() : nullptr;
+        return host ? host->Widget() : nullptr;
+    });
     InstallSkinBitmaps();
     app->SetArguments(argc, argv);
     if (!app->InitInstance()) {

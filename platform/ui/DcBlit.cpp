@@ -60,10 +60,14 @@ BOOL Transfer(DeviceContext& destination, const RECT& to, CDC* source, const REC
     if (!mix.usesSource && patterned && destination.state.brush->IsNull())
         return TRUE;
     DeviceContext* sourceContext = source ? source->m_hDC : nullptr;
-    if (mix.usesSource && (!sourceContext || !sourceContext->Surface() || !sourceContext->Surface()->Image()))
+    if (mix.usesSource && (!sourceContext || !sourceContext->Surface()))
         return FALSE;
 
+    // The destination first: a bitmap whose pixels are not made yet is not
+    // drawn for a window that is not on screen.
     OpPainter painter(destination);
+    if (mix.usesSource && !sourceContext->Surface()->Image())
+        return FALSE;
     if (!painter)
         return FALSE;
     painter->setCompositionMode(mix.mode);
@@ -73,8 +77,17 @@ BOOL Transfer(DeviceContext& destination, const RECT& to, CDC* source, const REC
         const QRect origin = sourceContext->ToDevice(from);
         const bool mirrorX = (to.right < to.left) != (from.right < from.left);
         const bool mirrorY = (to.bottom < to.top) != (from.bottom < from.top);
-        painter->drawImage(target.topLeft(),
-                           SourcePixels(destination, *sourceContext, origin, target.size(), mirrorX, mirrorY));
+        const QImage& pixels = *sourceContext->Surface()->Image();
+        // Pixels that land as they are drawn straight from the source, without
+        // a copy (a copy is needed where the source is the destination itself).
+        const bool asTheyAre = !mirrorX && !mirrorY && origin.size() == target.size() &&
+                               pixels.rect().contains(origin) && destination.Surface()->Image() != &pixels &&
+                               (!destination.Surface()->IsMonochrome() || sourceContext->Surface()->IsMonochrome());
+        if (asTheyAre)
+            painter->drawImage(target.topLeft(), pixels, origin);
+        else
+            painter->drawImage(target.topLeft(),
+                               SourcePixels(destination, *sourceContext, origin, target.size(), mirrorX, mirrorY));
     }
     painter.Touched(target);
     return TRUE;

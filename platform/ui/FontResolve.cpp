@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "platform/core/MulDiv.h"
 
@@ -122,7 +127,9 @@ LOGFONT SystemFontDescription()
     return description;
 }
 
-QFont ResolveLogFont(const LOGFONT& description)
+namespace {
+
+QFont Resolve(const LOGFONT& description)
 {
     QFont font;
     font.setFamilies(FontFamiliesForFace(description.lfFaceName, description.lfPitchAndFamily, description.lfCharSet));
@@ -146,6 +153,25 @@ QFont ResolveLogFont(const LOGFONT& description)
             font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * description.lfWidth / natural)), 1, 4000));
     }
     return font;
+}
+
+}  // namespace
+
+// Every window and font object asks for its font: the answer for a description
+// is kept, which saves measuring the face again and lets the fonts share Qt's
+// loaded glyphs.
+QFont ResolveLogFont(const LOGFONT& description)
+{
+    static std::mutex lock;
+    static std::map<std::string, QFont> resolved;
+    // The face up to its end: what follows the terminator is not part of it.
+    std::string key(reinterpret_cast<const char*>(&description), offsetof(LOGFONT, lfFaceName));
+    key.append(description.lfFaceName, strnlen(description.lfFaceName, LF_FACESIZE));
+    std::lock_guard guard(lock);
+    auto found = resolved.find(key);
+    if (found == resolved.end())
+        found = resolved.emplace(key, Resolve(description)).first;
+    return found->second;
 }
 
 LONG PointSizeToHeight(int tenthsOfPoint, int dotsPerInch)

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,16 +65,22 @@ private:
 
 class BitmapData : public BitmapHandle, public DrawSurface {
 public:
-    BitmapData(QImage pixels, bool monochrome) : image(std::move(pixels)), monochrome(monochrome) {}
-    QImage* Image() override { return &image; }
-    QRect Bounds() const override { return image.rect(); }
+    BitmapData(QImage pixels, bool monochrome) : image(std::move(pixels)), monochrome(monochrome), m_size(image.size()) {}
+    // A bitmap whose pixels are drawn when something first needs them.
+    BitmapData(QSize size, std::function<QImage()> draw) : monochrome(false), m_size(size), m_draw(std::move(draw)) {}
+    QImage* Image() override;
+    QRect Bounds() const override { return QRect(QPoint(0, 0), m_size); }
     bool IsMonochrome() const override { return monochrome; }
     int Describe(int size, void* buffer) const override;
-    QImage image;  // RGB32; a monochrome bitmap holds only black and white
+    QImage image;  // RGB32; a monochrome bitmap holds only black and white (read it through Image())
     const bool monochrome;
 
 protected:
     std::unique_ptr<CGdiObject> MakeStandIn() override;
+
+private:
+    QSize m_size;
+    std::function<QImage()> m_draw;  // until the pixels are made
 };
 
 class RegionData : public RegionHandle {

@@ -34,16 +34,18 @@ bool CurrentLanguage(SkinCache& cache)
     return source ? source() : false;
 }
 
-// Bitmap and icon ids are separate on purpose: the key carries the type.
-QImage Load(int id, const SkinBitmap* (*find)(UINT), bool icon)
+const SkinBitmap* Row(int id, const SkinBitmap* (*find)(UINT))
 {
-    if (id <= 0)
-        return {};
-    const SkinBitmap* row = find(static_cast<UINT>(id));
+    return id > 0 ? find(static_cast<UINT>(id)) : nullptr;
+}
+
+// Bitmap and icon ids are separate on purpose: the key carries the type.
+QImage Load(int id, const SkinBitmap* (*find)(UINT), bool icon, bool chinese)
+{
+    const SkinBitmap* row = Row(id, find);
     if (!row)
         return {};
     SkinCache& cache = Cache();
-    const bool chinese = CurrentLanguage(cache);
     std::lock_guard guard(cache.lock);
     if (chinese != cache.chinese) {
         cache.images.clear();
@@ -58,15 +60,25 @@ QImage Load(int id, const SkinBitmap* (*find)(UINT), bool icon)
 
 }  // namespace
 
-QImage LoadSkinBitmap(int id) { return Load(id, FindSkinBitmap, false); }
+QImage LoadSkinBitmap(int id) { return Load(id, FindSkinBitmap, false, CurrentLanguage(Cache())); }
 
 void InstallSkinBitmaps()
 {
-    // An id past the int range turns negative and loads nothing.
-    SetBitmapProvider([](UINT id) { return LoadSkinBitmap(static_cast<int>(id)); });
+    // An id past the int range turns negative and loads nothing. A bitmap is
+    // drawn when it is first shown, with the caption of the language at its load.
+    SetBitmapProvider([](UINT id) { return LoadSkinBitmap(static_cast<int>(id)); },
+                      [](UINT unsignedId) -> DeferredBitmap {
+                          const int id = static_cast<int>(unsignedId);
+                          const SkinBitmap* row = Row(id, FindSkinBitmap);
+                          if (!row)
+                              return {};
+                          const bool chinese = CurrentLanguage(Cache());
+                          return {QSize(row->width, row->height),
+                                  [id, chinese] { return Load(id, FindSkinBitmap, false, chinese); }};
+                      });
 }
 
-QImage LoadSkinIcon(int id) { return Load(id, FindSkinIcon, true); }
+QImage LoadSkinIcon(int id) { return Load(id, FindSkinIcon, true, CurrentLanguage(Cache())); }
 
 std::optional<QCursor> LoadSkinCursor(int id)
 {

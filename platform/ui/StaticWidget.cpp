@@ -93,7 +93,7 @@ HBITMAP StaticWidget::SetPicture(HBITMAP picture)
     const HBITMAP previous = m_picture.get();
     m_picture = SharedAs<BitmapData>(picture);
     if (m_picture)
-        resize(m_picture->image.size());
+        resize(m_picture->Bounds().size());
     InvalidateWholeWindow(*this);
     return previous;
 }
@@ -154,7 +154,7 @@ void StaticWidget::PaintPicture(CDC& dc)
     CDC memory;
     memory.CreateCompatibleDC(&dc);
     CBitmap* previous = memory.SelectObject(CBitmap::FromHandle(m_picture.get()));
-    const QSize size = m_picture->image.size();
+    const QSize size = m_picture->Bounds().size();
     const int x = (WindowHost::style & SS_CENTERIMAGE) ? (width() - size.width()) / 2 : 0;
     const int y = (WindowHost::style & SS_CENTERIMAGE) ? (height() - size.height()) / 2 : 0;
     dc.BitBlt(x, y, size.width(), size.height(), &memory, 0, 0, SRCCOPY);

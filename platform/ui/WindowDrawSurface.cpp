@@ -9,11 +9,30 @@ WindowDrawSurface::WindowDrawSurface(HWND hwnd, bool forPaint) : m_hwnd(hwnd), m
         m_paintRegion = host->surface.paintRegion;
 }
 
+// As on Windows, a window that is not on screen has nothing to draw on:
+// showing it repaints it whole from its parent's pixels, so drawing at once
+// into a hidden window would be thrown away. A hidden window that is painted
+// all the same (a picture taken of it) draws as usual.
+bool WindowDrawSurface::OffScreen(const WindowHost& host) const
+{
+    return !m_forPaint && !host.surface.painting && !host.Widget()->isVisible();
+}
+
 QImage* WindowDrawSurface::Image()
 {
     WindowHost* host = HostFromHandle(m_hwnd);
     if (!host)
         return nullptr;
+    if (OffScreen(*host)) {
+        // What it would have drawn waits for its next paint, and the window
+        // shows its surface as one that was drawn on.
+        host->RequestSurface();
+        if (!host->surface.image.isNull()) {
+            host->surface.fromParent += host->Widget()->rect();
+            host->surface.Invalidate(host->Widget()->rect(), true);
+        }
+        return nullptr;
+    }
     host->surface.Resize(host->Widget()->size());
     return &host->surface.image;
 }
@@ -26,7 +45,10 @@ QRect WindowDrawSurface::Bounds() const
 
 QRegion WindowDrawSurface::Visible() const
 {
-    return m_forPaint ? m_paintRegion : QRegion(Bounds());
+    if (m_forPaint)
+        return m_paintRegion;
+    const WindowHost* host = HostFromHandle(m_hwnd);
+    return host && !OffScreen(*host) ? QRegion(host->Widget()->rect()) : QRegion();
 }
 
 void WindowDrawSurface::Changed(const QRect& area)

@@ -11,6 +11,8 @@
 #include "platform/ui/GdiTypes.h"
 #include "platform/ui/UiTypes.h"
 
+class WindowHost;
+
 class WindowDrawSurface : public DrawSurface {
 public:
     WindowDrawSurface(HWND hwnd, bool forPaint);
@@ -20,6 +22,8 @@ public:
     void Changed(const QRect& area) override;
 
 private:
+    bool OffScreen(const WindowHost& host) const;
+
     HWND m_hwnd;
     bool m_forPaint;
     QRegion m_paintRegion;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/HandleTable.h"
@@ -11,6 +14,33 @@
 namespace {
 
 std::atomic<std::uint64_t> g_creationCounter{0};
+
+// A cross cast from QObject to WindowHost walks the whole (deep) class tree and
+// compares class names; window searches make it hundreds of thousands of
+// times. Whether a class is a window, and where its WindowHost part lies, is
+// the same for every object of the class, so it is worked out once per class.
+WindowHost* AsWindowHost(QObject* object)
+{
+    constexpr std::ptrdiff_t kNotAWindow = PTRDIFF_MIN;
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*object);
+    auto found = offsets.find(type);
+    if (found == offsets.end()) {
+        WindowHost* host = dynamic_cast<WindowHost*>(object);
+        const std::ptrdiff_t offset =
+            host ? reinterpret_cast<char*>(host) - reinterpret_cast<char*>(object) : kNotAWindow;
+        found = offsets.emplace(type, offset).first;
+    }
+    if (found->second == kNotAWindow)
+        return nullptr;
+    return reinterpret_cast<WindowHost*>(reinterpret_cast<char*>(object) + found->second);
+}
+
+WindowHost* AsChildWindow(QObject* object)
+{
+    WindowHost* host = AsWindowHost(object);
+    return host && host->IsLive() && host->IsChildWindow() ? host : nullptr;
+}
 
 }  // namespace
 
@@ -83,7 +113,7 @@ WindowHost* HostFromHandle(HWND hwnd)
 WindowHost* HostFromWidget(const QObject* object)
 {
     for (; object; object = object->parent()) {
-        if (auto* host = dynamic_cast<WindowHost*>(const_cast<QObject*>(object)))
+        if (auto* host = AsWindowHost(const_cast<QObject*>(object)))
             return host->IsLive() ? host : nullptr;
         if (auto* widget = qobject_cast<const QWidget*>(object); widget && widget->isWindow())
             return nullptr;
@@ -94,12 +124,20 @@ WindowHost* HostFromWidget(const QObject* object)
 std::vector<WindowHost*> ChildHosts(const WindowHost& parent)
 {
     std::vector<WindowHost*> children;
-    for (QObject* object : parent.Widget()->children()) {
-        auto* host = dynamic_cast<WindowHost*>(object);
-        if (host && host->IsLive() && host->IsChildWindow())
+    for (QObject* object : parent.Widget()->children())
+        if (WindowHost* host = AsChildWindow(object))
             children.push_back(host);
-    }
     std::sort(children.begin(), children.end(),
               [](const WindowHost* a, const WindowHost* b) { return a->CreationOrder() < b->CreationOrder(); });
     return children;
+}
+
+WindowHost* FirstChildWithId(const WindowHost& parent, int id)
+{
+    WindowHost* first = nullptr;
+    for (QObject* object : parent.Widget()->children())
+        if (WindowHost* host = AsChildWindow(object);
+            host && host->id == id && (!first || host->CreationOrder() < first->CreationOrder()))
+            first = host;
+    return first;
 }

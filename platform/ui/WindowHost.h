@@ -143,3 +143,5 @@ WindowHost* HostFromHandle(HWND hwnd);
 WindowHost* HostFromWidget(const QObject* widget);
 // The live layer windows that are direct children of this one, in creation order.
 std::vector<WindowHost*> ChildHosts(const WindowHost& parent);
+// The first made of the live child windows with this id, or null.
+WindowHost* FirstChildWithId(const WindowHost& parent, int id);

@@ -44,11 +44,8 @@ HWND GetDlgItem(HWND hDlg, int nIDDlgItem)
         return nullptr;
     // The first child made with the id: a dialog's template controls come
     // before any child its code adds later with the same id.
-    for (WindowHost* child : ChildHosts(*dialog)) {
-        if (child->id == nIDDlgItem)
-            return child->Handle();
-    }
-    return nullptr;
+    WindowHost* child = FirstChildWithId(*dialog, nIDDlgItem);
+    return child ? child->Handle() : nullptr;
 }
 
 int GetDlgCtrlID(HWND hWnd)

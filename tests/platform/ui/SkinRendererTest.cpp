@@ -4,6 +4,7 @@
 
 #include "platform/ui/BitmapProvider.h"
 #include "platform/ui/CBitmap.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SkinRenderer.h"
 #include "tests/platform/ui/TestApplication.h"
@@ -71,6 +72,32 @@ TEST_F(SkinLanguage, PicturesAreKeptUntilTheLanguageChanges)
     EXPECT_EQ(LoadSkinBitmap(236).cacheKey(), first.cacheKey());
     chinese_ = true;
     EXPECT_NE(LoadSkinBitmap(236).cacheKey(), first.cacheKey());
+}
+
+// A loaded bitmap is drawn when its pixels are first needed, with the
+// caption of the language it was loaded in; its size is known at once.
+TEST_F(SkinLanguage, ALoadedBitmapKeepsTheLanguageOfItsLoadWhenDrawnLater)
+{
+    const BitmapProvider before = SetBitmapProvider({});
+    InstallSkinBitmaps();
+    const QImage english = LoadSkinBitmap(235);
+    CBitmap mute;
+    ASSERT_TRUE(mute.LoadBitmap(235));
+    chinese_ = true;
+    BITMAP size{};
+    mute.GetBitmap(&size);
+    EXPECT_EQ(QSize(size.bmWidth, size.bmHeight), english.size());
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap* previous = memory.SelectObject(&mute);
+    for (const QPoint& at : {QPoint(0, 0), QPoint(english.width() / 2, english.height() / 2)}) {
+        const QRgb pixel = english.pixel(at);
+        EXPECT_EQ(memory.GetPixel(at.x(), at.y()), RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    }
+    memory.SelectObject(previous);
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(309));
+    SetBitmapProvider(before);
 }
 
 // The slider keys a thumb by its corner pixel; a blended fringe would show

@@ -36,6 +36,22 @@ BEGIN_MESSAGE_MAP(PaintingWnd, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// Paints through a client context during its paint, as owner-drawn buttons do.
+class ClientPaintingWnd : public CWnd {
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC paint(this);
+        CClientDC dc(this);
+        dc.FillSolidRect(0, 0, 40, 30, kRed);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClientPaintingWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 COLORREF SurfaceAt(CWnd& window, int x, int y)
 {
     const QRgb pixel = window.Surface().pixel(x, y);
@@ -89,6 +105,38 @@ TEST(WindowDC, AClientContextDrawsAtOnceAndTheScreenShowsItWithoutAPaint)
     EXPECT_EQ(window.ReleaseDC(borrowed), 1);
     ProcessEvents();
     EXPECT_EQ(ShownAt(window, 52, 22), kRed);
+}
+
+// As on Windows: a window off screen has nothing to draw on, and showing it
+// paints it whole.
+TEST(WindowDC, AClientContextOnAHiddenWindowDrawsNothingAndShowingItPaintsItWhole)
+{
+    PaintingWnd window;
+    CreatePopup(window, 80, 50);
+    window.ShowWindow(SW_HIDE);
+    ProcessEvents();
+    window.color = kRed;
+    {
+        CClientDC dc(&window);
+        RECT box{};
+        EXPECT_EQ(dc.GetClipBox(&box), NULLREGION);
+        dc.FillSolidRect(0, 0, 80, 50, RGB(0, 0, 255));
+        EXPECT_EQ(dc.GetPixel(5, 5), CLR_INVALID);
+    }
+    window.ShowWindow(SW_SHOW);
+    ProcessEvents();
+    EXPECT_EQ(ShownAt(window, 5, 5), kRed);
+    EXPECT_EQ(ShownAt(window, 70, 40), kRed);
+}
+
+// A picture taken of a hidden window paints it, and what its paint draws
+// through a client context is in the picture (owner-drawn buttons draw so).
+TEST(WindowDC, AHiddenWindowsOwnPaintDrawsThroughAClientContext)
+{
+    ClientPaintingWnd window;
+    window.CreateEx(0, nullptr, "hidden", WS_POPUP, 100, 100, 40, 30, nullptr, nullptr);
+    ProcessEvents();
+    EXPECT_EQ(ShownAt(window, 20, 15), kRed);
 }
 
 TEST(WindowDC, AWindowsLogRecordsWhatItsContextsAndTheirBuffersDraw)
