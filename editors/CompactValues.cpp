@@ -25,9 +25,9 @@ constexpr FieldIds kIds[CP_VALUE_COUNT] = {
     {IDC_CP_MIX_EDIT + 2, IDC_CP_MIX_SPIN + 2},
 };
 
-std::array<OutputValueSpec, CP_VALUE_COUNT> BuildValues()
+std::array<OutputValueField, CP_VALUE_COUNT> BuildValues()
 {
-    std::array<OutputValueSpec, CP_VALUE_COUNT> values{};
+    std::array<OutputValueField, CP_VALUE_COUNT> values{};
     for (int v = 0; v < CP_VALUE_COUNT; ++v) {
         values[static_cast<size_t>(v)] = SubwooferValueSpecOf(v);
         values[static_cast<size_t>(v)].edit = kIds[v].edit;
@@ -39,8 +39,8 @@ std::array<OutputValueSpec, CP_VALUE_COUNT> BuildValues()
 }  // namespace
 
 // The same fields as on the subwoofer page, on this page's ids.
-const OutputValueSpec& CompactValueSpecOf(int value)
+const OutputValueField& CompactValueSpecOf(int value)
 {
-    static const std::array<OutputValueSpec, CP_VALUE_COUNT> values = BuildValues();
+    static const std::array<OutputValueField, CP_VALUE_COUNT> values = BuildValues();
     return values[static_cast<size_t>(value)];
 }

@@ -4,7 +4,7 @@
 
 #include "editors/CrossoverRules.h"
 #include "editors/EditorSelection.h"
-#include "editors/OutputValueSpec.h"
+#include "editors/OutputValueField.h"
 #include "editors/SLRCENDlg.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -13,7 +13,7 @@
 void CSLRCENDlg::OnValueCommand(UINT id)
 {
     for (int v = 0; v < CP_VALUE_COUNT; ++v) {
-        const OutputValueSpec& spec = CompactValueSpecOf(v);
+        const OutputValueField& spec = CompactValueSpecOf(v);
         if (static_cast<int>(id) == spec.edit || static_cast<int>(id) == spec.spin)
             (m_output->*spec.set)(ValueSpin(v).GetPos());
     }

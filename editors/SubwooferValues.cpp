@@ -7,7 +7,7 @@ namespace {
 
 using O = CKTV_OutData;
 
-constexpr OutputValueSpec kValues[SW_VALUE_COUNT] = {
+constexpr OutputValueField kValues[SW_VALUE_COUNT] = {
     {IDC_SW_GAIN_EDIT, IDC_SW_GAIN_SPIN, NET_GAIN_DB_OFF_LOW, 1.0, 60.0, 6, 0, 60, &O::GetGain, &O::SetGain},
     {IDC_SW_DELAY_EDIT, IDC_SW_DELAY_SPIN, NET_DELAY_MS_LONG, 1.0, 0.0, 0, 0, 960, &O::GetDelay, &O::SetDelay},
     {IDC_SW_THRESHOLD_EDIT, IDC_SW_THRESHOLD_SPIN, NET_LEVEL_DBU_TENTHS, 0.1, 30.0, 0, 0, 360, &O::GetLimitThreshold,
@@ -26,4 +26,4 @@ constexpr OutputValueSpec kValues[SW_VALUE_COUNT] = {
 
 }  // namespace
 
-const OutputValueSpec& SubwooferValueSpecOf(int value) { return kValues[value]; }
+const OutputValueField& SubwooferValueSpecOf(int value) { return kValues[value]; }

@@ -4,7 +4,7 @@
 // getter and setter (none for the microphone reduce, which the page shows
 // but never stores).
 
-#include "editors/OutputValueSpec.h"
+#include "editors/OutputValueField.h"
 
 // value: a SubwooferValue of SWDlg.h.
-const OutputValueSpec& SubwooferValueSpecOf(int value);
+const OutputValueField& SubwooferValueSpecOf(int value);

@@ -100,7 +100,7 @@ TEST_F(CompactPageTest, ThePageFitsTheMainViewsPageAreaInBothLanguages)
 TEST_F(CompactPageTest, EveryValueFromItsEditOrSpinReachesTheRecordAtBothEnds)
 {
     for (int v = 0; v < CP_VALUE_COUNT; ++v) {
-        const OutputValueSpec& spec = CompactValueSpecOf(v);
+        const OutputValueField& spec = CompactValueSpecOf(v);
         for (int value : {spec.upper, spec.lower}) {
             for (int notify : {spec.edit, spec.spin}) {
                 Enter(spec.spin, notify, value == spec.lower ? value + 1 : value - 1);

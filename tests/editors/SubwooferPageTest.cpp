@@ -73,7 +73,7 @@ TEST_F(SubwooferPageTest, EveryFieldAClickReachesTakesTyping)
 TEST_F(SubwooferPageTest, EveryValueFromItsEditOrSpinReachesTheRecordAtBothEnds)
 {
     for (int v : {SW_GAIN, SW_DELAY, SW_THRESHOLD, SW_ATTACK, SW_MIC_MIX, SW_MUSIC_MIX, SW_EFFECT_MIX}) {
-        const OutputValueSpec& spec = SubwooferValueSpecOf(v);
+        const OutputValueField& spec = SubwooferValueSpecOf(v);
         for (const int notify : {spec.edit, spec.spin})
             for (const int value : {spec.upper, spec.lower, (spec.lower + spec.upper) / 2 + 1}) {
                 Enter(spec.spin, notify, value);

@@ -1,10 +1,10 @@
-#include "editors/OutputValueSpec.h"
+#include "editors/OutputValueField.h"
 
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
 #include "model/KTV_OutData.h"
 
-void SetupValueField(const OutputValueSpec& spec, CNumEdit& edit, CNumSpin& spin)
+void SetupValueField(const OutputValueField& spec, CNumEdit& edit, CNumSpin& spin)
 {
     edit.SetScale(spec.scale);
     edit.SetOffset(spec.offset);

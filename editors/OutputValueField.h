@@ -9,7 +9,7 @@ class CKTV_OutData;
 class CNumEdit;
 class CNumSpin;
 
-struct OutputValueSpec {
+struct OutputValueField {
     int edit, spin;
     NumEditType type;
     double scale, offset;
@@ -20,7 +20,7 @@ struct OutputValueSpec {
 };
 
 // The edit's type, scale, offset and limit; the spin's buddy and range.
-void SetupValueField(const OutputValueSpec& spec, CNumEdit& edit, CNumSpin& spin);
+void SetupValueField(const OutputValueField& spec, CNumEdit& edit, CNumSpin& spin);
 
 // The mix of input 0 (microphone), 1 (music) or 2 (effect) switched off or on.
 void SetMixOff(CKTV_OutData& output, int input, int off);
