@@ -46,3 +46,34 @@ constexpr void AddShelfBand(std::array<DialogControl, N>& out, int& n, const She
     out[n++] = {ControlKind::Static, ids.fader + b, "", x + at.faderX, at.faderY, 15, at.faderHeight, kFader};
     out[n++] = {ControlKind::Button, ids.bypass + b, at.bypassText, x, at.bypassY, w, 10, kCheck};
 }
+
+// The lists and the three band columns that the subwoofer and compact output
+// pages share.
+namespace three_band_page {
+
+constexpr const char* kReleases[] = {"Atk × 2", "Atk × 4", "Atk × 6", "Atk × 8", "Atk × 16", "Atk × 32"};
+constexpr const char* kFamilies[] = {"Link_Ril", "Bessel", "BTWorth"};
+constexpr const char* kSlopes[] = {"12dB/Oct", "24dB/Oct"};
+constexpr const char* kBandTypes[] = {"PEQ", "Lo/6dB", "Lo/12dB", "Hi/6dB", "Hi/12dB"};
+constexpr const char* kBandTitles[] = {"EQ 1", "EQ 2", "EQ 3"};
+
+// The page's own controls, then its three band columns at bandX, each placed
+// as `place` says (its x taken from bandX, its types the shelf types).
+template <size_t Fixed>
+constexpr std::array<DialogControl, Fixed + 3 * kShelfBandControls> Controls(const DialogControl (&fixed)[Fixed],
+                                                                            const ShelfBandIds& ids,
+                                                                            const int (&bandX)[3], ShelfBandPlace place)
+{
+    std::array<DialogControl, Fixed + 3 * kShelfBandControls> controls{};
+    int n = 0;
+    for (const DialogControl& control : fixed)
+        controls[n++] = control;
+    place.types = kBandTypes;
+    for (int b = 0; b < 3; ++b) {
+        place.x = bandX[b];
+        AddShelfBand(controls, n, ids, b, kBandTitles[b], place);
+    }
+    return controls;
+}
+
+}  // namespace three_band_page

@@ -7,12 +7,7 @@
 namespace {
 
 using namespace page_style;
-
-constexpr const char* kReleases[] = {"Atk × 2", "Atk × 4", "Atk × 6", "Atk × 8", "Atk × 16", "Atk × 32"};
-constexpr const char* kFamilies[] = {"Link_Ril", "Bessel", "BTWorth"};
-constexpr const char* kSlopes[] = {"12dB/Oct", "24dB/Oct"};
-constexpr const char* kBandTypes[] = {"PEQ", "Lo/6dB", "Lo/12dB", "Hi/6dB", "Hi/12dB"};
-constexpr const char* kBandTitles[] = {"EQ 1", "EQ 2", "EQ 3"};
+using namespace three_band_page;
 
 constexpr DialogControl kFixedControls[] = {
     // Gain, delay, polarity and the limiter.
@@ -78,22 +73,9 @@ constexpr DialogControl kFixedControls[] = {
 };
 
 constexpr int kBandX[] = {343, 393, 451};
-constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
-constexpr int kCount = kFixedCount + 3 * kShelfBandControls;
+constexpr ShelfBandIds kBandIds{7570, 7580, 7590, 7630, 7600, 7640, 7610, 7650, 7620, 7660, 7670, 7680};
 
-constexpr auto BuildControls()
-{
-    std::array<DialogControl, kCount> controls{};
-    int n = 0;
-    for (const DialogControl& control : kFixedControls)
-        controls[n++] = control;
-    constexpr ShelfBandIds kIds{7570, 7580, 7590, 7630, 7600, 7640, 7610, 7650, 7620, 7660, 7670, 7680};
-    for (int b = 0; b < 3; ++b)
-        AddShelfBand(controls, n, kIds, b, kBandTitles[b], {kBandX[b], 44, 14, 87, 52, 141, "Bypass", kBandTypes});
-    return controls;
-}
-
-constexpr auto kSubwooferPageControls = BuildControls();
+constexpr auto kSubwooferPageControls = Controls(kFixedControls, kBandIds, kBandX, {0, 44, 14, 87, 52, 141, "Bypass", {}});
 
 }  // namespace
 

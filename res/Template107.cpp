@@ -7,12 +7,7 @@
 namespace {
 
 using namespace page_style;
-
-constexpr const char* kReleases[] = {"Atk × 2", "Atk × 4", "Atk × 6", "Atk × 8", "Atk × 16", "Atk × 32"};
-constexpr const char* kFamilies[] = {"Link_Ril", "Bessel", "BTWorth"};
-constexpr const char* kSlopes[] = {"12dB/Oct", "24dB/Oct"};
-constexpr const char* kBandTypes[] = {"PEQ", "Lo/6dB", "Lo/12dB", "Hi/6dB", "Hi/12dB"};
-constexpr const char* kBandTitles[] = {"EQ 1", "EQ 2", "EQ 3"};
+using namespace three_band_page;
 
 constexpr DialogControl kFixedControls[] = {
     // Gain, delay, polarity and the limiter.
@@ -66,22 +61,9 @@ constexpr DialogControl kFixedControls[] = {
 // The page lies in the main view's page area, 209 pixels high: each band's
 // fader stands beside its edits.
 constexpr int kBandX[] = {452, 530, 608};
-constexpr int kFixedCount = sizeof(kFixedControls) / sizeof(kFixedControls[0]);
-constexpr int kCount = kFixedCount + 3 * kShelfBandControls;
+constexpr ShelfBandIds kBandIds{7075, 7080, 7090, 7130, 7100, 7140, 7110, 7150, 7120, 7160, 7180, 7170};
 
-constexpr auto BuildControls()
-{
-    std::array<DialogControl, kCount> controls{};
-    int n = 0;
-    for (const DialogControl& control : kFixedControls)
-        controls[n++] = control;
-    constexpr ShelfBandIds kIds{7075, 7080, 7090, 7130, 7100, 7140, 7110, 7150, 7120, 7160, 7180, 7170};
-    for (int b = 0; b < 3; ++b)
-        AddShelfBand(controls, n, kIds, b, kBandTitles[b], {kBandX[b], 52, 56, 9, 88, 87, "Bypass", kBandTypes});
-    return controls;
-}
-
-constexpr auto kCompactPageControls = BuildControls();
+constexpr auto kCompactPageControls = Controls(kFixedControls, kBandIds, kBandX, {0, 52, 56, 9, 88, 87, "Bypass", {}});
 
 }  // namespace
 
