@@ -47,12 +47,13 @@ void CWnd::ValidateRect(LPCRECT lpRect)
 void CWnd::UpdateWindow()
 {
     WindowHost* host = Host();
-    if (!host || host->surface.painting)
+    // A hidden window has nothing on screen to bring up to date: it paints
+    // when it is shown.
+    if (!host || host->surface.painting || !host->Widget()->isVisible())
         return;
     if (host->UsesSurface())
         PaintPendingSurface(*host);
-    if (host->Widget()->isVisible())
-        host->Widget()->repaint();
+    host->Widget()->repaint();
 }
 
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags)
