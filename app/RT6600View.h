@@ -36,6 +36,9 @@ class UsbFailureBox;
 // The link's timings of the next view made (tests shorten them).
 void SetViewLinkTimings(const LinkTimings& timings);
 
+// Posted by the view to itself after its first paint.
+constexpr UINT WM_VIEW_HIDDEN_PAGES = WM_APP + 1;
+
 class CRT6600View : public CFormView {
     DECLARE_DYNCREATE(CRT6600View)
 public:
@@ -188,6 +191,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnPaint();
+    afx_msg LRESULT OnCreateHiddenPages(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMuteCommand(UINT id);
@@ -235,6 +239,9 @@ private:
     void SetupTabArea();
     void SetupFonts();
     void CreatePages();
+    // The subwoofer and compact pages are never shown: they are made once the
+    // window has first painted, so that they do not hold up its appearance.
+    void CreateHiddenPages();
     // The value both gain handlers arrived at, on the output, its controls and its link group.
     void ApplyGain(int k, int v);
     // A crossover handle was dragged: its spin follows the filter.
@@ -287,6 +294,7 @@ private:
     CSWDlg m_subwooferPage;
     // Hidden at the output page's place like the subwoofer page; nothing shows it.
     CSLRCENDlg m_compactPage;
+    bool m_hiddenPagesAsked = false;
     CStatic m_nameCaption;
     CXPButton m_connect;
     std::array<StripColumn, 6> m_columns;

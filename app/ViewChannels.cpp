@@ -45,8 +45,10 @@ void CRT6600View::SelectOutputChannel(int k)
     m_graph.SelectOutput(k);
     m_graph.SetMode(GRAPH_MODE_OUTPUT);
     ReloadOutputPage();
-    m_subwooferPage.ShowWindow(SW_HIDE);
-    m_compactPage.ShowWindow(SW_HIDE);
+    if (m_subwooferPage.GetSafeHwnd()) {
+        m_subwooferPage.ShowWindow(SW_HIDE);
+        m_compactPage.ShowWindow(SW_HIDE);
+    }
     m_outputPage.ShowPage(SW_SHOW);
     RefreshCrossover();
 }

@@ -20,6 +20,11 @@ void CRT6600View::OnPaint()
     GetClientRect(&client);
     BlitBitmap(dc, backdrop, std::min(GetBitmapWidth(backdrop), client.Width()),
                std::min(GetBitmapHeight(backdrop), client.Height()));
+    // Posted: the pages are made after this paint has reached the screen.
+    if (!m_hiddenPagesAsked) {
+        m_hiddenPagesAsked = true;
+        PostMessage(WM_VIEW_HIDDEN_PAGES);
+    }
 }
 
 HBRUSH CRT6600View::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

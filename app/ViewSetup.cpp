@@ -141,8 +141,26 @@ void CRT6600View::CreatePages()
     CRect area;
     m_tab.GetClientRect(&area);
     m_outputPage.CreatePage(&m_tab, area);
+}
+
+void CRT6600View::CreateHiddenPages()
+{
+    if (m_subwooferPage.GetSafeHwnd())
+        return;
+    CRect area;
+    m_tab.GetClientRect(&area);
+    // A new page puts the focus on its first field: the person's field keeps it.
+    const HWND focus = ::GetFocus();
     m_subwooferPage.Create(&m_tab, area);
     m_compactPage.Create(&m_tab, area);
+    if (::GetFocus() != focus)
+        ::SetFocus(focus);
+}
+
+LRESULT CRT6600View::OnCreateHiddenPages(WPARAM, LPARAM)
+{
+    CreateHiddenPages();
+    return 0;
 }
 
 void CRT6600View::SetupFonts()

@@ -69,7 +69,8 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         view = g_mainView;
         ASSERT_NE(view, nullptr);
-        PumpFor(20);
+        // The view makes its hidden pages once it has first painted: the start is over then.
+        ASSERT_TRUE(PumpUntil([this] { return view->SubwooferPage().GetSafeHwnd() != nullptr; }));
     }
 
     void TearDown() override

@@ -167,3 +167,22 @@ TEST_F(MainViewTyping, EveryFieldAPersonCanReachTakesAClickAndTyping)
 }
 
 }  // namespace
+
+// The hidden pages are made after the first paint: the focus stays where the
+// start left it, and the fields take typing as before.
+TEST_F(MainViewTyping, MakingTheHiddenPagesLeavesTheFocusAlone)
+{
+    view->SubwooferPage().DestroyWindow();
+    view->CompactPage().DestroyWindow();
+    CWnd::FromHandle(view->OutputPage().GetSafeHwnd())->SetFocus();
+    const HWND before = ::GetFocus();
+    view->SendMessage(WM_VIEW_HIDDEN_PAGES);
+    ASSERT_TRUE(::IsWindow(view->SubwooferPage().GetSafeHwnd()));
+    ASSERT_TRUE(::IsWindow(view->CompactPage().GetSafeHwnd()));
+    EXPECT_EQ(::GetFocus(), before);
+    CWnd& edit = ViewItem(kFirstStripGainEdit);
+    ClickOn(edit, true);
+    Type("-6");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Output(0).GetGain(), 54);
+}
