@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcjson-dev
           qt6-base-dev libhidapi-dev libudev-dev libcurl4-openssl-dev unixodbc-dev libsqliteodbc
           fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n clang libclang-rt-14-dev python3-xlrd
-          umockdev libumockdev-dev)
+          umockdev libumockdev-dev libfontconfig-dev)
 
 install_missing() {
   local missing=()

@@ -6,6 +6,7 @@
 
 #include "platform/core/MessagePost.h"
 #include "platform/ui/ApplicationFilter.h"
+#include "platform/ui/FontConfigWarmUp.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalActivation.h"
@@ -21,6 +22,7 @@ void StartWindowSystem(int& argc, char** argv)
 {
     if (!QCoreApplication::instance()) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        const FontConfigWarmUp fonts;
         new QApplication(argc, argv);  // lives as long as the program
     }
     std::setlocale(LC_NUMERIC, "C");
