@@ -1,27 +1,25 @@
 #include "platform/ui/SkinPainters.h"
 
-#include <algorithm>
 #include <utility>
 
-#include <QThread>
 #include <QThreadPool>
 
 #include "platform/ui/SkinPicture.h"
 
 namespace {
 
-// One core is left to the user-interface thread, which draws too; beyond a
-// few workers the font database's own lock is what they would wait on.
-constexpr int kMostWorkers = 4;
-
+// One worker: Qt keeps its font engines per thread and loads them under one
+// process-wide lock, so each further worker loads the captions' fonts again
+// and holds up the user-interface thread's own font loading; one has every
+// bitmap of the main window drawn long before its first paint.
 class Painters : public QThreadPool {
 public:
-    Painters() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostWorkers)); }
+    Painters() { setMaxThreadCount(1); }
 };
 
 QThreadPool& Pool()
 {
-    static Painters pool;  // its end waits for its workers
+    static Painters pool;  // its end waits for its worker
     return pool;
 }
 
