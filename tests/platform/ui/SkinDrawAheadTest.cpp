@@ -12,6 +12,7 @@
 
 #include "platform/ui/BitmapProvider.h"
 #include "platform/ui/CBitmap.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/SkinLibrary.h"
 #include "platform/ui/SkinPainters.h"
@@ -153,6 +154,23 @@ TEST(SkinPictures, ALanguageSwitchWhileAWorkerDrawsTheOldLanguageGivesTheNew)
     // The old bitmap keeps its own language, and its late end does not bring it back for the new.
     EXPECT_EQ(english->Take(), Plain(false));
     EXPECT_EQ(cache.Picture(7, false, true, false)->Take(), Plain(true));
+}
+
+// The fonts a worker draws with go with the program: an application that
+// ends waits for what the worker is still drawing.
+TEST(SkinPictures, AnApplicationThatEndsHasNoSkinStillBeingDrawn)
+{
+    std::atomic<bool> drawn = false;
+    SkinPictureCache cache([&drawn](UINT, bool, bool chinese) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // still drawing when the application goes
+        drawn = true;
+        return Plain(chinese);
+    });
+    {
+        CWinApp application;
+        cache.Picture(7, false, false, true);
+    }
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
