@@ -12,10 +12,11 @@
 
 using BitmapProvider = std::function<QImage(UINT id)>;
 
-// A provider may also defer the drawing of a bitmap until its pixels are
-// first needed (many are loaded only to be drawn on windows not yet shown):
-// the size of the id at once (empty when there is none), and the drawing of
-// the picture as it would have been drawn now.
+// A provider may also keep the drawing of a bitmap off the loading thread
+// (many are loaded during a window's set-up, before anything is shown): the
+// size of the id at once (empty when there is none), and what gives the
+// picture as it would have been drawn now, called when its pixels are first
+// needed (the provider may have it drawn on another thread meanwhile).
 struct DeferredBitmap {
     QSize size;
     std::function<QImage()> draw;

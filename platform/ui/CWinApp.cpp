@@ -10,6 +10,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/SkinLibrary.h"
+#include "platform/ui/SkinPainters.h"
 #include "platform/ui/StartupProbe.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/WindowSystem.h"
@@ -37,6 +38,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_appName(lpszAppName ? lpszAppName : kP
 
 CWinApp::~CWinApp()
 {
+    // No skin is still being drawn for an application that is gone.
+    WaitForSkinPainters();
     if (g_app == this) {
         g_app = nullptr;
         SetMainWindowProvider({});
@@ -159,6 +162,16 @@ bool HasDisplay()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+int RunInstance(CWinApp& app)
+{
+    if (!app.InitInstance()) {
+        if (CWnd* window = app.m_pMainWnd)
+            window->DestroyWindow();
+        return app.ExitInstance();
+    }
+    return app.Run();
+}
+
 }  // namespace
 
 int AfxWinMain(int argc, char** argv)
@@ -186,10 +199,9 @@ int AfxWinMain(int argc, char** argv)
     });
     InstallSkinBitmaps();
     app->SetArguments(argc, argv);
-    if (!app->InitInstance()) {
-        if (CWnd* window = app->m_pMainWnd)
-            window->DestroyWindow();
-        return app->ExitInstance();
-    }
-    return app->Run();
+    const int exitCode = RunInstance(*app);
+    // Skins still being drawn ahead use Qt's fonts: the workers finish here,
+    // before the program's statics (Qt's among them) go.
+    WaitForSkinPainters();
+    return exitCode;
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/core/MulDiv.h"
 
@@ -167,11 +168,16 @@ QFont ResolveLogFont(const LOGFONT& description)
     // The face up to its end: what follows the terminator is not part of it.
     std::string key(reinterpret_cast<const char*>(&description), offsetof(LOGFONT, lfFaceName));
     key.append(description.lfFaceName, strnlen(description.lfFaceName, LF_FACESIZE));
+    {
+        std::lock_guard guard(lock);
+        if (auto found = resolved.find(key); found != resolved.end())
+            return found->second;
+    }
+    // Measured outside the lock, so that threads resolve in parallel; the
+    // first answer kept is the one every thread gets.
+    QFont font = Resolve(description);
     std::lock_guard guard(lock);
-    auto found = resolved.find(key);
-    if (found == resolved.end())
-        found = resolved.emplace(key, Resolve(description)).first;
-    return found->second;
+    return resolved.emplace(std::move(key), std::move(font)).first->second;
 }
 
 LONG PointSizeToHeight(int tenthsOfPoint, int dotsPerInch)

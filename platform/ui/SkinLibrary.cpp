@@ -1,20 +1,22 @@
 #include "platform/ui/SkinLibrary.h"
 
-#include <cstdint>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/ui/BitmapProvider.h"
+#include "platform/ui/SkinPicture.h"
+#include "platform/ui/SkinPictureCache.h"
 #include "platform/ui/SkinRenderer.h"
 
 namespace {
 
 struct SkinCache {
-    std::mutex lock;
+    std::mutex lock;  // guards the language source
     SkinLanguageSource language;
-    bool chinese = false;  // the language of the pictures held
-    std::unordered_map<std::uint64_t, QImage> images;
+    SkinPictureCache pictures{[](UINT id, bool icon, bool chinese) {
+        return RenderSkin(*(icon ? FindSkinIcon : FindSkinBitmap)(id), id, chinese);
+    }};
 };
 
 SkinCache& Cache()
@@ -39,46 +41,36 @@ const SkinBitmap* Row(int id, const SkinBitmap* (*find)(UINT))
     return id > 0 ? find(static_cast<UINT>(id)) : nullptr;
 }
 
-// Bitmap and icon ids are separate on purpose: the key carries the type.
-QImage Load(int id, const SkinBitmap* (*find)(UINT), bool icon, bool chinese)
+QImage Load(int id, const SkinBitmap* (*find)(UINT), bool icon)
 {
-    const SkinBitmap* row = Row(id, find);
-    if (!row)
+    if (!Row(id, find))
         return {};
     SkinCache& cache = Cache();
-    std::lock_guard guard(cache.lock);
-    if (chinese != cache.chinese) {
-        cache.images.clear();
-        cache.chinese = chinese;
-    }
-    const std::uint64_t key = (static_cast<std::uint64_t>(icon) << 32) | static_cast<std::uint32_t>(id);
-    auto found = cache.images.find(key);
-    if (found == cache.images.end())
-        found = cache.images.emplace(key, RenderSkin(*row, static_cast<UINT>(id), chinese)).first;
-    return found->second;
+    return cache.pictures.Picture(static_cast<UINT>(id), icon, CurrentLanguage(cache), false)->Take();
 }
 
 }  // namespace
 
-QImage LoadSkinBitmap(int id) { return Load(id, FindSkinBitmap, false, CurrentLanguage(Cache())); }
+QImage LoadSkinBitmap(int id) { return Load(id, FindSkinBitmap, false); }
 
 void InstallSkinBitmaps()
 {
-    // An id past the int range turns negative and loads nothing. A bitmap is
-    // drawn when it is first shown, with the caption of the language at its load.
+    // An id past the int range turns negative and loads nothing. A loaded
+    // bitmap starts drawing on a worker at once, with the caption of the
+    // language at its load, and is ready, or waited for, when first shown.
     SetBitmapProvider([](UINT id) { return LoadSkinBitmap(static_cast<int>(id)); },
                       [](UINT unsignedId) -> DeferredBitmap {
-                          const int id = static_cast<int>(unsignedId);
-                          const SkinBitmap* row = Row(id, FindSkinBitmap);
+                          const SkinBitmap* row = Row(static_cast<int>(unsignedId), FindSkinBitmap);
                           if (!row)
                               return {};
-                          const bool chinese = CurrentLanguage(Cache());
-                          return {QSize(row->width, row->height),
-                                  [id, chinese] { return Load(id, FindSkinBitmap, false, chinese); }};
+                          SkinCache& cache = Cache();
+                          std::shared_ptr<SkinPicture> picture =
+                              cache.pictures.Picture(unsignedId, false, CurrentLanguage(cache), true);
+                          return {QSize(row->width, row->height), [picture] { return picture->Take(); }};
                       });
 }
 
-QImage LoadSkinIcon(int id) { return Load(id, FindSkinIcon, true, CurrentLanguage(Cache())); }
+QImage LoadSkinIcon(int id) { return Load(id, FindSkinIcon, true); }
 
 std::optional<QCursor> LoadSkinCursor(int id)
 {

@@ -1,6 +1,7 @@
 #pragma once
-// Bitmaps, icons and cursors by resource id, drawn from the skin table on
-// first use and kept. Captions follow the program's language flag: every load
+// Bitmaps, icons and cursors by resource id, drawn from the skin table and
+// kept: a bitmap loaded through CBitmap starts drawing on a worker at once,
+// the rest are drawn on first use. Captions follow the program's language flag: every load
 // asks the installed language source, and a change of language redraws the
 // pictures as they are loaded again (windows reload their bitmaps when they
 // repaint after a language switch).

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <thread>
+#include <vector>
+
 #include "platform/ui/FontResolve.h"
 #include "tests/platform/ui/TestApplication.h"
 
@@ -107,6 +110,23 @@ TEST_F(FontResolve, ChineseTextInALatinFaceIsDrawnWithTheChineseFace)
     QImage blank(drawn.size(), drawn.format());
     blank.fill(Qt::white);
     EXPECT_NE(drawn, blank);
+}
+
+// Workers that draw skins resolve fonts beside the user-interface thread.
+TEST_F(FontResolve, ThreadsResolvingOneDescriptionGetOneAnswer)
+{
+    const LOGFONT description = Description(23, FW_SEMIBOLD, "Tahoma");  // resolved nowhere else
+    std::vector<QFont> answers(6);
+    std::vector<std::thread> threads;
+    for (QFont& answer : answers)
+        threads.emplace_back([&answer, &description] { answer = ResolveLogFont(description); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const QFont& answer : answers) {
+        EXPECT_EQ(answer, answers.front());
+        EXPECT_EQ(QFontMetrics(answer).height(), 23);
+    }
+    EXPECT_EQ(ResolveLogFont(description), answers.front());
 }
 
 TEST(PointSizeToHeight, RoundsTenthsOfAPointToNegativePixelHeights)
