@@ -10,6 +10,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/SkinLibrary.h"
+#include "platform/ui/SmoothPathCache.h"
 #include "platform/ui/StartupProbe.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/WindowSystem.h"
@@ -159,6 +160,16 @@ bool HasDisplay()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+int RunInstance(CWinApp& app)
+{
+    if (!app.InitInstance()) {
+        if (CWnd* window = app.m_pMainWnd)
+            window->DestroyWindow();
+        return app.ExitInstance();
+    }
+    return app.Run();
+}
+
 }  // namespace
 
 int AfxWinMain(int argc, char** argv)
@@ -186,10 +197,8 @@ int AfxWinMain(int argc, char** argv)
     });
     InstallSkinBitmaps();
     app->SetArguments(argc, argv);
-    if (!app->InitInstance()) {
-        if (CWnd* window = app->m_pMainWnd)
-            window->DestroyWindow();
-        return app->ExitInstance();
-    }
-    return app->Run();
+    const int exitCode = RunInstance(*app);
+    // Before the program's statics go, which the workers may still use.
+    FinishPreparedPaths();
+    return exitCode;
 }
