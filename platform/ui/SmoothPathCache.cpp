@@ -30,6 +30,7 @@ struct CachedPath {
     QPen pen;
     QColor fill;
     State state = State::Pending;
+    bool asked = false;   // a worker is to draw it (unless a paint comes first)
     Rendering rendering;  // set once drawn
 };
 
@@ -102,7 +103,7 @@ std::shared_ptr<CachedPath> Entry(const QPainterPath& outline, const QTransform&
         if (Matches(*entry, outline, placement, pen, fill))
             return entry;
     g_cache.push_front(std::make_shared<CachedPath>(CachedPath{Unshared(outline), placement, pen != nullptr,
-                                                               pen ? *pen : QPen(), fill, CachedPath::State::Pending, {}}));
+                                                               pen ? *pen : QPen(), fill, CachedPath::State::Pending, false, {}}));
     DropOldestDrawn();
     return g_cache.front();
 }
@@ -129,13 +130,15 @@ struct PreparedLayer {
     QPainterPath outline;
 };
 
-// Under the lock: the layer when nobody has taken it yet.
+// Under the lock: the layer, unless it is drawn, being drawn or asked for already.
 void AddPending(std::vector<PreparedLayer>& layers, const QPainterPath& outline, const QTransform& placement,
                 const QPen* pen, const QColor& fill)
 {
     std::shared_ptr<CachedPath> entry = Entry(outline, placement, pen, fill);
-    if (entry->state == CachedPath::State::Pending)
-        layers.push_back({std::move(entry), Unshared(outline)});
+    if (entry->state != CachedPath::State::Pending || entry->asked)
+        return;
+    entry->asked = true;
+    layers.push_back({std::move(entry), Unshared(outline)});
 }
 
 void RenderLayer(const PreparedLayer& layer)
