@@ -137,6 +137,8 @@ private:
     void DrawInputCurve(CDC& dc, const CChannelRecord& record) const;
     void DrawSmoothCurve(CDC& dc, const CChannelRecord& record, bool bezier, bool banner) const;
     void DrawBypassText(Gdiplus::Graphics& graphics) const;
+    // output: the current output, whose banner a later paint shows while all its filters are bypassed.
+    void PrepareBypassText(CChannelRecord& output) const;
 
     // Editing (FStaticTracking.cpp, FStaticInput.cpp).
     void ApplyStep(int result);

@@ -2,6 +2,9 @@
 // when every filter of the current output is bypassed.
 
 #include "controls/FStatic.h"
+
+#include <vector>
+
 #include "model/KTV_OutData.h"
 #include "model/SessionFlags.h"
 #include "platform/ui/CDC.h"
@@ -51,23 +54,51 @@ void CFStatic::DrawSmoothCurve(CDC& dc, const CChannelRecord& record, bool bezie
     dc.SetROP2(oldRop);
 }
 
-// Seven translucent outlines of growing width stack into a soft halo under the fill.
-void CFStatic::DrawBypassText(Gdiplus::Graphics& graphics) const
+namespace {
+
+// In client coordinates, not moved by the plot's offset.
+void AddBypassText(Gdiplus::GraphicsPath& path, const CRect& plot)
 {
     const Gdiplus::FontFamily family("Arial");
     Gdiplus::StringFormat format;
     format.SetAlignment(Gdiplus::StringAlignmentCenter);
-    Gdiplus::GraphicsPath path;
-    // In client coordinates, not moved by the plot's offset.
-    const Gdiplus::RectF at{static_cast<Gdiplus::REAL>(m_plot.Width() / 2),
-                            static_cast<Gdiplus::REAL>(m_plot.Height() / 3), 0, 0};
+    const Gdiplus::RectF at{static_cast<Gdiplus::REAL>(plot.Width() / 2), static_cast<Gdiplus::REAL>(plot.Height() / 3),
+                            0, 0};
     path.AddString(g_langChinese ? "直通" : "All Bypass", -1, &family, Gdiplus::FontStyleRegular, kBannerEmSize, at,
                    &format);
+}
+
+// Seven translucent outlines of growing width stack into a soft halo under the fill.
+std::vector<Gdiplus::Pen> BypassHalos()
+{
+    std::vector<Gdiplus::Pen> halos;
     for (int width = 1; width <= kBannerHaloPens; ++width) {
-        Gdiplus::Pen halo(Gdiplus::Color(32, 94, 104, 116), static_cast<Gdiplus::REAL>(width));
+        Gdiplus::Pen& halo = halos.emplace_back(Gdiplus::Color(32, 94, 104, 116), static_cast<Gdiplus::REAL>(width));
         halo.SetLineJoin(Gdiplus::LineJoinRound);
-        graphics.DrawPath(&halo, &path);
     }
-    const Gdiplus::SolidBrush fill(Gdiplus::Color(155, 155, 155));
-    graphics.FillPath(&fill, &path);
+    return halos;
+}
+
+const Gdiplus::SolidBrush kBypassFill(Gdiplus::Color(155, 155, 155));
+
+}  // namespace
+
+void CFStatic::DrawBypassText(Gdiplus::Graphics& graphics) const
+{
+    Gdiplus::GraphicsPath path;
+    AddBypassText(path, m_plot);
+    for (const Gdiplus::Pen& halo : BypassHalos())
+        graphics.DrawPath(&halo, &path);
+    graphics.FillPath(&kBypassFill, &path);
+}
+
+// The banner's outlines are slow to render: started on workers while the
+// graph is off screen, they are ready when it is shown.
+void CFStatic::PrepareBypassText(CChannelRecord& output) const
+{
+    if (!output.IsAllBypassed())
+        return;
+    Gdiplus::GraphicsPath path;
+    AddBypassText(path, m_plot);
+    Gdiplus::PrepareSmoothPath(path, BypassHalos(), kBypassFill);
 }

@@ -87,11 +87,14 @@ void CFStatic::PaintPlot(CChannelRecord& record, const PlotStyle& style)
 {
     RecalcShownCurves(record);
     CClientDC window(this);
-    // Off screen the curves are only brought up to date: the paint that
-    // shows the graph draws it.
+    // Off screen the curves are only brought up to date, and the banner's
+    // rendering is started: the paint that shows the graph draws it.
     CRect visible;
-    if (window.GetClipBox(&visible) == NULLREGION)
+    if (window.GetClipBox(&visible) == NULLREGION) {
+        if (!style.smoothChain)
+            PrepareBypassText(record);
         return;
+    }
     CMemDC dc(&window, &m_plot);
     CBrush black(kGraphBlack);
     CPen frame(PS_SOLID, 1, kGraphFrame);

@@ -7,10 +7,10 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
+#include "platform/ui/DrawingWork.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/SkinLibrary.h"
-#include "platform/ui/SkinPainters.h"
 #include "platform/ui/StartupProbe.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/WindowSystem.h"
@@ -38,8 +38,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_appName(lpszAppName ? lpszAppName : kP
 
 CWinApp::~CWinApp()
 {
-    // No skin is still being drawn for an application that is gone.
-    WaitForSkinPainters();
+    // Nothing is still being drawn for an application that is gone.
+    FinishDrawingWork();
     if (g_app == this) {
         g_app = nullptr;
         SetMainWindowProvider({});
@@ -200,8 +200,7 @@ int AfxWinMain(int argc, char** argv)
     InstallSkinBitmaps();
     app->SetArguments(argc, argv);
     const int exitCode = RunInstance(*app);
-    // Skins still being drawn ahead use Qt's fonts: the workers finish here,
-    // before the program's statics (Qt's among them) go.
-    WaitForSkinPainters();
+    // Before the program's statics go, Qt's among them, which the workers use.
+    FinishDrawingWork();
     return exitCode;
 }

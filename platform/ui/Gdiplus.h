@@ -231,4 +231,10 @@ private:
     PointF m_offset;
 };
 
+// Our layer's own: starts rendering the path's antialiased outline with each
+// pen, and then its fill, in the background, placed as a Graphics without a
+// transformation places them on an unscaled context, so that drawing them so
+// later copies the pixels instead of rendering them.
+void PrepareSmoothPath(const GraphicsPath& path, const std::vector<Pen>& pens, const Brush& fill);
+
 }  // namespace Gdiplus

@@ -35,6 +35,9 @@ QPen ToQPen(const Pen& pen)
     return qpen;
 }
 
+// Whole coordinates fall on pixel centres, as the program's curve points expect.
+const QTransform kPixelCentres = QTransform::fromTranslate(0.5, 0.5);
+
 CRect OutwardRect(const QRectF& box)
 {
     const QRect aligned = box.toAlignedRect();
@@ -104,9 +107,8 @@ Status Graphics::ResetTransform()
 }
 
 // One antialiased drawing step on the context: the world translated into the
-// context's logical coordinates, those mapped to the device, and shifted by
-// half a pixel so that whole coordinates fall on pixel centres as the
-// program's curve points expect.
+// context's logical coordinates, those mapped to the device, and shifted onto
+// pixel centres.
 class SmoothPainter {
 public:
     explicit SmoothPainter(const Graphics& graphics)
@@ -120,7 +122,7 @@ public:
             m_painter->setClipRect(logicalToDevice.mapRect(QRectF(clip.X, clip.Y, clip.Width, clip.Height)).toAlignedRect(),
                                    Qt::IntersectClip);
         }
-        m_painter->setTransform(m_world * logicalToDevice * QTransform::fromTranslate(0.5, 0.5));
+        m_painter->setTransform(m_world * logicalToDevice * kPixelCentres);
         const SmoothingMode smoothing = graphics.m_smoothing;
         m_painter->setRenderHint(QPainter::Antialiasing,
                                  smoothing == SmoothingModeAntiAlias || smoothing == SmoothingModeHighQuality);
@@ -264,6 +266,14 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
     DrawRecord record = Record(DrawKind::SmoothPath);
     record.text = path->Shape().text;
     return SmoothPainter(*this).Paint(path->Shape().outline, nullptr, brush, std::move(record));
+}
+
+void PrepareSmoothPath(const GraphicsPath& path, const std::vector<Pen>& pens, const Brush& fill)
+{
+    std::vector<QPen> qpens;
+    for (const Pen& pen : pens)
+        qpens.push_back(ToQPen(pen));
+    PrepareCachedPaths(path.Shape().outline, kPixelCentres, qpens, ToQColor(fill.FillColor()));
 }
 
 }  // namespace Gdiplus

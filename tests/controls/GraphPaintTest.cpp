@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/LookupTables.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/DcConstants.h"
+#include "platform/ui/SmoothPathCache.h"
 #include "tests/controls/GraphFixture.h"
 
 namespace {
@@ -211,6 +213,36 @@ TEST_F(GraphPaint, AFullyBypassedOutputShowsTheBannerOverItsCurveInTheLanguageOf
     graph.Redraw(-1);
     for (const DrawRecord& record : log.Records())
         EXPECT_NE(record.kind, DrawKind::SmoothPath);
+}
+
+// Set up while hidden, as the main view sets its graph up: the first paint
+// finds the banner's layers rendered.
+TEST_F(GraphPaint, ABannerDueWhileTheGraphIsSetUpHiddenIsRenderedBeforeItIsShown)
+{
+    struct Case {
+        int chinese;
+        int plotWidth;
+        int plotHeight;
+    };
+    // Plot sizes no other test uses, so that none of their banners is cached
+    // yet; the last one moves the banner.
+    for (const Case& c : {Case{0, 587, 171}, Case{1, 587, 171}, Case{0, 431, 122}}) {
+        Reset();
+        g_langChinese = c.chinese;
+        Out(0).ForceBypassAll(1);
+        parent.ShowWindow(SW_HIDE);
+        Rebuild(c.plotWidth, c.plotHeight);
+        FinishPreparedPaths();
+
+        const int renderings = PaintRenderings();
+        parent.ShowWindow(SW_SHOW);
+        graph.Invalidate();
+        PaintNow(graph);
+        EXPECT_EQ(PaintRenderings(), renderings) << c.chinese << " " << c.plotWidth;
+        const auto layers = std::count_if(log.Records().begin(), log.Records().end(),
+                                          [](const DrawRecord& record) { return record.kind == DrawKind::SmoothPath; });
+        EXPECT_EQ(layers, 8) << c.chinese << " " << c.plotWidth;
+    }
 }
 
 TEST_F(GraphPaint, EachModesPainterHasItsRowsAndCurve)

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/ui/CRecordingDC.h"
 #include "platform/ui/Gdiplus.h"
 #include "platform/ui/GdiplusPath.h"
+#include "platform/ui/SmoothPathCache.h"
 #include "tests/platform/ui/Canvas.h"
 #include "tests/platform/ui/TestApplication.h"
 
@@ -22,6 +24,60 @@ const COLORREF kRed = RGB(255, 0, 0);
 bool Between(COLORREF pixel, COLORREF low, COLORREF high)
 {
     return pixel != low && pixel != high;
+}
+
+// How far the canvas is from the image: the largest difference of a channel,
+// and how many canvas pixels are not black.
+struct Difference {
+    int worst = 0;
+    int lit = 0;
+};
+
+Difference Compare(const Canvas& canvas, const QImage& image)
+{
+    Difference difference;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const COLORREF a = canvas.At(x, y);
+            const QRgb b = image.pixel(x, y);
+            difference.lit += a != kBlack;
+            difference.worst = std::max({difference.worst, std::abs(GetRValue(a) - qRed(b)),
+                                         std::abs(GetGValue(a) - qGreen(b)), std::abs(GetBValue(a) - qBlue(b))});
+        }
+    return difference;
+}
+
+const Color kHalo(64, 94, 104, 116);
+const Color kHaloFill(155, 155, 155);
+
+std::vector<Pen> Halos(const std::vector<REAL>& widths)
+{
+    std::vector<Pen> halos;
+    for (REAL width : widths)
+        halos.emplace_back(kHalo, width).SetLineJoin(LineJoinRound);
+    return halos;
+}
+
+// The path drawn straight onto black through a buffer over a plot with that
+// corner, outlined as the halos of those widths and then filled if asked.
+QImage DrawnDirectly(const GraphicsPath& path, QSize size, CPoint plotCorner, const std::vector<REAL>& widths,
+                     bool filled)
+{
+    QImage direct(size, QImage::Format_RGB32);
+    direct.fill(Qt::black);
+    QPainter painter(&direct);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5 - plotCorner.x, 0.5 - plotCorner.y);
+    for (const REAL width : widths) {
+        QPen pen(QColor(kHalo.GetR(), kHalo.GetG(), kHalo.GetB(), kHalo.GetA()));
+        pen.setWidthF(width);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.strokePath(path.Shape().outline, pen);
+    }
+    if (filled)
+        painter.fillPath(path.Shape().outline, QColor(kHaloFill.GetR(), kHaloFill.GetG(), kHaloFill.GetB()));
+    return direct;
 }
 
 class SmoothDrawing : public ::testing::Test {
@@ -188,14 +244,64 @@ TEST_F(SmoothDrawing, ARepeatedTextOutlineLandsWhereDirectDrawingPutsIt)
         pen.setJoinStyle(Qt::RoundJoin);
         painter.strokePath(path.Shape().outline, pen);
         painter.end();
-        int worst = 0;
-        for (int y = 0; y < 70; ++y)
-            for (int x = 0; x < 120; ++x) {
-                const COLORREF a = canvas.At(x, y);
-                const QRgb b = direct.pixel(x, y);
-                worst = std::max({worst, std::abs(GetRValue(a) - qRed(b)), std::abs(GetGValue(a) - qGreen(b)),
-                                  std::abs(GetBValue(a) - qBlue(b))});
-            }
-        EXPECT_LE(worst, 2) << shift.X << "," << shift.Y;
+        EXPECT_LE(Compare(canvas, direct).worst, 2) << shift.X << "," << shift.Y;
+    }
+}
+
+
+TEST_F(SmoothDrawing, APathPreparedInTheBackgroundDrawsAsOneDrawnDirectly)
+{
+    struct Case {
+        const char* text;
+        CPoint plotCorner;  // of the buffer the graph draws through
+        bool workersDone;   // or drawn at once, while they may still run
+    };
+    FontFamily arial("Arial");
+    const std::vector<REAL> widths{2.0f, 6.0f};
+    const std::vector<Pen> halos = Halos(widths);
+    const SolidBrush fill(kHaloFill);
+    for (const Case& c : {Case{"Prepared", {35, 10}, false}, Case{"直通", {35, 10}, true},
+                          Case{"Prepared", {160, 47}, true}}) {
+        GraphicsPath path;
+        path.AddString(c.text, -1, &arial, FontStyleRegular, 40, PointF{c.plotCorner.x + 5.0f, c.plotCorner.y + 2.0f},
+                       nullptr);
+        PrepareSmoothPath(path, halos, fill);
+        if (c.workersDone)
+            FinishPreparedPaths();
+        const int renderings = PaintRenderings();
+        Canvas canvas(220, 70, kBlack);
+        canvas.dc.SetWindowOrg(c.plotCorner.x, c.plotCorner.y);
+        Graphics graphics(canvas.dc);
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        for (const Pen& halo : halos)
+            graphics.DrawPath(&halo, &path);
+        graphics.FillPath(&fill, &path);
+        if (c.workersDone) {
+            EXPECT_EQ(PaintRenderings(), renderings) << c.text << " at " << c.plotCorner.x;
+        }
+        const Difference difference = Compare(canvas, DrawnDirectly(path, {220, 70}, c.plotCorner, widths, true));
+        EXPECT_LE(difference.worst, 2) << c.text << " at " << c.plotCorner.x;
+        EXPECT_GT(difference.lit, 500) << c.text << " at " << c.plotCorner.x;
+    }
+}
+
+// More layers at once than the cache keeps, painted while they are prepared:
+// each is painted whole, whoever renders it.
+TEST_F(SmoothDrawing, LayersBeyondTheCachesSizePaintedWhilePreparedAreWhole)
+{
+    FontFamily arial("Arial");
+    GraphicsPath path;
+    path.AddString("Many", -1, &arial, FontStyleRegular, 30, PointF{4, 4}, nullptr);
+    std::vector<REAL> widths;
+    for (int k = 1; k <= 30; ++k)
+        widths.push_back(k * 0.25f);
+    const std::vector<Pen> halos = Halos(widths);
+    PrepareSmoothPath(path, halos, SolidBrush(kHaloFill));
+    for (size_t k = 0; k < halos.size(); ++k) {
+        Canvas canvas(100, 50, kBlack);
+        Graphics graphics(canvas.dc);
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        graphics.DrawPath(&halos[k], &path);
+        EXPECT_LE(Compare(canvas, DrawnDirectly(path, {100, 50}, {0, 0}, {widths[k]}, false)).worst, 2) << widths[k];
     }
 }
