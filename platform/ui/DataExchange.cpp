@@ -98,9 +98,27 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 {
 }
 
+HWND CDataExchange::FindControl(int nIDC)
+{
+    WindowHost* window = m_pDlgWnd ? HostFromHandle(m_pDlgWnd->m_hWnd) : nullptr;
+    if (!window)
+        return nullptr;
+    if (!m_indexed) {
+        // In creation order, so that an id's first control is the one kept.
+        for (WindowHost* child : ChildHosts(*window))
+            m_controls.emplace(child->id, child->Handle());
+        m_indexed = true;
+    }
+    const auto found = m_controls.find(nIDC);
+    if (found != m_controls.end() && IsWindow(found->second) && GetDlgCtrlID(found->second) == nIDC &&
+        GetParent(found->second) == m_pDlgWnd->m_hWnd)
+        return found->second;
+    return GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+}
+
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
-    const HWND control = m_pDlgWnd ? GetDlgItem(m_pDlgWnd->m_hWnd, nIDC) : nullptr;
+    const HWND control = FindControl(nIDC);
     m_hWndLastControl = control;
     m_bEditLastControl = FALSE;
     return control;

@@ -5,6 +5,8 @@
 // the template's control (subclassing it), so that the member's message map
 // sees the control's messages first.
 
+#include <unordered_map>
+
 #include "platform/core/CString.h"
 #include "platform/ui/Wnd.h"
 
@@ -23,6 +25,14 @@ public:
 
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
+
+private:
+    HWND FindControl(int nIDC);
+    // The window's children by id, taken at the exchange's first control: an
+    // exchange binds hundreds of controls, and each search by id walks every
+    // child. A control that has gone or changed its id since is searched.
+    std::unordered_map<int, HWND> m_controls;
+    bool m_indexed = false;
 };
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);

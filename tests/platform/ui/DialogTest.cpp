@@ -7,6 +7,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -229,6 +230,28 @@ TEST(Dialog, TheModalLoopRunsTimersAndPostedMessagesWithTheOwnerDisabled)
     EXPECT_EQ(dialog.DoModal(), IDYES);
     EXPECT_TRUE(owner.IsWindowEnabled());
     EXPECT_EQ(owner.Count(WM_TEST_CUSTOM), 1u);
+}
+
+// An exchange looks its controls up once; one that goes or takes another id
+// during it is found as it is then.
+TEST(Dialog, AnExchangeFindsTheControlsAsTheyAreWhenItAsks)
+{
+    RecordingWnd frame;
+    CreatePopup(frame, 1300, 700);
+    CDialog form(kFormTemplate, &frame);
+    ASSERT_TRUE(form.CreateIndirect(&kFormTemplate, &frame));
+    CDataExchange exchange(&form, FALSE);
+    const HWND first = exchange.PrepareCtrl(1000);
+    ASSERT_NE(first, nullptr);
+    // The template's control gives up its id to one the code adds.
+    CWnd added;
+    added.Create(nullptr, "added", WS_CHILD, CRect(0, 0, 0, 0), &form, 2000);
+    CWnd::FromHandle(first)->SetDlgCtrlID(3000);
+    EXPECT_EQ(exchange.PrepareCtrl(1000), nullptr);
+    EXPECT_EQ(exchange.PrepareCtrl(3000), first);
+    EXPECT_EQ(exchange.PrepareCtrl(2000), added.m_hWnd);
+    added.DestroyWindow();
+    EXPECT_EQ(exchange.PrepareCtrl(2000), nullptr);
 }
 
 TEST(Dialog, AModelessChildBuildsItsControlsAndTheTemplateControlWinsTheId)
