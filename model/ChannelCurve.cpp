@@ -7,9 +7,10 @@ void CChannelCurve::SetGraphRect(const CRect& plot, CKTVEQ& eq)
 {
     m_height = plot.Height();
     m_width = plot.Width();
+    const auto& columns = GridColumnsX(m_width);
     for (int i = 0; i < kGridPoints; ++i) {
         const double freq = g_freqTable[i + 1];
-        m_points[i] = CPoint(FreqToX(freq, m_width) + kPlotLeft, m_height / 2);
+        m_points[i] = CPoint(columns[i] + kPlotLeft, m_height / 2);
         m_smooth[i].x = static_cast<float>(FreqToXExact(freq, m_width) + kPlotLeft);
     }
     eq.SetGraphRect(plot);

@@ -23,7 +23,8 @@ void CFilter::SetGraphSize(const CRect& plot)
     const int zeroRow = GainToY(0, m_plotHeight) + kPlotTop;
     m_region[0] = CPoint(kPlotLeft, zeroRow);
     m_region[kRegionPoints - 1] = CPoint(m_plotWidth + kPlotLeft, zeroRow);
-    for (int k = 1; k <= kGridPoints; ++k) m_region[k].x = FreqToX(g_freqTable[k], m_plotWidth) + kPlotLeft;
+    const auto& columns = GridColumnsX(m_plotWidth);
+    for (int k = 1; k <= kGridPoints; ++k) m_region[k].x = columns[k - 1] + kPlotLeft;
     RecalcResponse();
 }
 

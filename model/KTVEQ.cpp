@@ -110,8 +110,9 @@ void CKTVEQ::SetGraphRect(const CRect& plot)
 {
     m_plotHeight = plot.Height();
     m_plotWidth = plot.Width();
+    const auto& columns = GridColumnsX(m_plotWidth);
     for (int i = 0; i < kGridPoints; ++i)
-        m_curve[i] = CPoint(FreqToX(g_freqTable[i + 1], m_plotWidth) + kPlotLeft, m_plotHeight / 2);
+        m_curve[i] = CPoint(columns[i] + kPlotLeft, m_plotHeight / 2);
     for (int i = 0; i < GetSize(); ++i) GetFilter(i)->SetGraphSize(plot);
 }
 

@@ -33,6 +33,18 @@ double FreqToXExact(double freq, int w) { return DrawablePixel(std::log10(freq /
 
 int FreqToX(double freq, int w) { return TruncPixel(std::log10(freq / 20.0) * PixelsPerDecade(w)); }
 
+const std::array<int, kGridPoints>& GridColumnsX(int w)
+{
+    thread_local int width = -1;
+    thread_local std::array<int, kGridPoints> columns{};
+    if (w != width) {
+        for (int i = 0; i < kGridPoints; ++i)
+            columns[i] = FreqToX(g_freqTable[i + 1], w);
+        width = w;
+    }
+    return columns;
+}
+
 double YToGain(int y, int h)
 {
     const double g = 20 - y * 40.0 / h;

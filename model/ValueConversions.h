@@ -6,6 +6,9 @@
 // right, +20 dB ... -20 dB from top to bottom. Coordinates are the plot's own;
 // the graph adds its offset (35, 10).
 
+#include <array>
+
+#include "model/LookupTables.h"
 #include "platform/core/CString.h"
 
 // Plot offset inside the graph control.
@@ -16,6 +19,10 @@ int GainToY(double gainDb, int h);
 double GainToYExact(double gainDb, int h);
 int FreqToX(double freq, int w);
 double FreqToXExact(double freq, int w);
+// FreqToX of each grid frequency (g_freqTable[1] ...) for a plot width: every
+// filter and curve of a plot asks for the same ones, so they are worked out
+// once for the width last asked (on each thread).
+const std::array<int, kGridPoints>& GridColumnsX(int w);
 // Not truncated: callers that want whole units truncate.
 double YToGain(int y, int h);
 // 20 ... 20000.

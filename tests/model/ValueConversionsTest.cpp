@@ -56,6 +56,17 @@ TEST(ValueConversions, ColumnsUseWholePixelsPerDecade)
     EXPECT_EQ(XToFreq(300, 600), 632);   // 20 * 10^1.5 = 632.46
 }
 
+// The grid's columns are worked out once per width: a change of width gives
+// that width's columns, not the last ones.
+TEST(ValueConversions, GridColumnsFollowThePlotWidthAskedFor)
+{
+    for (const int w : {600, 603, 600, 1190, 0}) {
+        const auto& columns = GridColumnsX(w);
+        for (int i = 0; i < kGridPoints; ++i)
+            ASSERT_EQ(columns[i], FreqToX(g_freqTable[i + 1], w)) << "width " << w << ", column " << i;
+    }
+}
+
 TEST(ValueConversions, CoordinatesStayDrawableForValuesFromOutside)
 {
     const double inf = std::numeric_limits<double>::infinity();
