@@ -17,8 +17,28 @@ std::deque<WindowClass>& Classes()
     return classes;
 }
 
+// 1 when equal without case, 0 when not, -1 when a character is not ASCII.
+int SameAsciiName(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        const auto ca = static_cast<unsigned char>(*a);
+        const auto cb = static_cast<unsigned char>(*b);
+        if (ca >= 0x80 || cb >= 0x80)
+            return -1;
+        const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+        if (fold(ca) != fold(cb))
+            return 0;
+        if (!ca)
+            return 1;
+    }
+}
+
+// Class names are compared without case; the plain ASCII names of nearly every
+// class need no conversion for it.
 bool SameName(const CString& a, LPCTSTR b)
 {
+    if (const int same = SameAsciiName(a.c_str(), b); same >= 0)
+        return same == 1;
     return QString::fromUtf8(a.c_str()).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
