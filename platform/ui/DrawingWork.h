@@ -4,7 +4,3 @@
 // them while those are still there.
 
 void FinishDrawingWork();
-
-// Also waits at the program's exit, for programs that end without an
-// application's end (tests): called once the window system is up.
-void FinishDrawingWorkAtExit();

@@ -6,7 +6,6 @@
 
 #include "platform/core/MessagePost.h"
 #include "platform/ui/ApplicationFilter.h"
-#include "platform/ui/DrawingWork.h"
 #include "platform/ui/FontConfigWarmUp.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageQueue.h"
@@ -38,7 +37,6 @@ void StartWindowSystem(int& argc, char** argv)
     });
     InstallCoreMessageBox();
     WatchWorkAreas();
-    FinishDrawingWorkAtExit();
 }
 
 void StartWindowSystem()
