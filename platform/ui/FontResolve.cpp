@@ -89,6 +89,10 @@ int PixelSizeForCellHeight(const QFont& font, int cellHeight)
     const int lower = std::max(1, static_cast<int>(std::floor(cellHeight / cellPerEm)));
     const int upper = lower + 1;
     const int lowerMiss = std::abs(CellHeight(font, lower) - cellHeight);
+    // Nothing comes closer than an exact fit, and measuring the next size
+    // would load a font engine of its own.
+    if (lowerMiss == 0)
+        return lower;
     const int upperMiss = std::abs(CellHeight(font, upper) - cellHeight);
     return upperMiss < lowerMiss ? upper : lower;
 }
