@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class SkinPicture;
+#include "platform/ui/SkinPicture.h"
 
 // Gives the picture to the worker; it is drawn there unless a thread that
 // needs it starts first.

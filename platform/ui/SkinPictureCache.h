@@ -13,8 +13,7 @@
 #include <QImage>
 
 #include "platform/core/WinTypes.h"
-
-class SkinPicture;
+#include "platform/ui/SkinPicture.h"
 
 class SkinPictureCache {
 public:

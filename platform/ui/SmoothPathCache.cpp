@@ -1,14 +1,15 @@
 #include "platform/ui/SmoothPathCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/ui/BackgroundWork.h"
+#include "platform/ui/DrawnOnce.h"
 
 namespace {
 
@@ -19,25 +20,26 @@ struct Rendering {
     QPoint offset;  // of the image's corner from the whole-pixel translation
 };
 
-// One way of drawing one outline. Its key never changes; its pixels are
-// rendered outside the lock by whoever takes it first, a paint or a worker.
-struct CachedPath {
-    enum class State { Pending, Drawing, Drawn };
-
-    QPainterPath outline;
+// How an outline is drawn: stroked with a pen, or filled.
+struct Drawing {
     QTransform placement;  // the transform with its whole-pixel translation taken out
     bool stroked;
     QPen pen;
     QColor fill;
-    State state = State::Pending;
-    bool asked = false;   // a worker is to draw it (unless a paint comes first)
-    Rendering rendering;  // set once drawn
 };
 
-std::mutex g_mutex;
-std::condition_variable g_drawn;
+// One way of drawing one outline. Its key never changes; its pixels are
+// rendered by whoever takes them first, a paint or a worker.
+struct CachedPath {
+    QPainterPath outline;
+    Drawing drawing;
+    std::shared_ptr<DrawnOnce<Rendering>> pixels;
+    bool asked = false;  // a worker is to draw it (unless a paint comes first)
+};
+
+std::mutex g_mutex;  // the cache's table
 std::deque<std::shared_ptr<CachedPath>> g_cache;
-int g_paintRenderings = 0;
+std::atomic<int> g_paintRenderings{0};
 // After the cache: leaving the program waits for the workers before the cache goes.
 BackgroundWork g_workers;
 
@@ -60,14 +62,15 @@ QTransform PlacementOf(const QTransform& transform, QPoint& whole)
 bool Matches(const CachedPath& entry, const QPainterPath& outline, const QTransform& placement, const QPen* pen,
              const QColor& fill)
 {
-    if (entry.stroked != (pen != nullptr) || entry.placement != placement)
+    const Drawing& drawing = entry.drawing;
+    if (drawing.stroked != (pen != nullptr) || drawing.placement != placement)
         return false;
-    if (pen ? !(entry.pen == *pen) : entry.fill != fill)
+    if (pen ? !(drawing.pen == *pen) : drawing.fill != fill)
         return false;
     return entry.outline == outline;
 }
 
-Rendering Render(const QPainterPath& outline, const CachedPath& key)
+Rendering Render(const QPainterPath& outline, const Drawing& key)
 {
     const double margin = (key.stroked ? key.pen.widthF() : 0) + 2;
     const QRect area =
@@ -90,7 +93,7 @@ void DropOldestDrawn()
 {
     for (auto entry = g_cache.end(); g_cache.size() > kEntries && entry != g_cache.begin();) {
         --entry;
-        if ((*entry)->state == CachedPath::State::Drawn)
+        if ((*entry)->pixels->Drawn())
             entry = g_cache.erase(entry);
     }
 }
@@ -102,49 +105,26 @@ std::shared_ptr<CachedPath> Entry(const QPainterPath& outline, const QTransform&
     for (const std::shared_ptr<CachedPath>& entry : g_cache)
         if (Matches(*entry, outline, placement, pen, fill))
             return entry;
-    g_cache.push_front(std::make_shared<CachedPath>(CachedPath{Unshared(outline), placement, pen != nullptr,
-                                                               pen ? *pen : QPen(), fill, CachedPath::State::Pending, false, {}}));
+    const Drawing drawing{placement, pen != nullptr, pen ? *pen : QPen(), fill};
+    // The rendering reads an outline of its own: the key's is read by every thread's search.
+    auto pixels = std::make_shared<DrawnOnce<Rendering>>(
+        [drawing, drawn = Unshared(outline)] { return Render(drawn, drawing); });
+    g_cache.push_front(std::make_shared<CachedPath>(CachedPath{Unshared(outline), drawing, std::move(pixels), false}));
     DropOldestDrawn();
     return g_cache.front();
 }
 
-// Renders the entry from outline (equal to its own, but the caller's) when
-// nobody has taken it yet; called and left with the lock held. True when it did.
-bool DrawIfPending(std::unique_lock<std::mutex>& lock, CachedPath& entry, const QPainterPath& outline)
-{
-    if (entry.state != CachedPath::State::Pending)
-        return false;
-    entry.state = CachedPath::State::Drawing;
-    lock.unlock();
-    Rendering rendering = Render(outline, entry);
-    lock.lock();
-    entry.rendering = std::move(rendering);
-    entry.state = CachedPath::State::Drawn;
-    g_drawn.notify_all();
-    return true;
-}
-
-// A layer to render on a worker, with an outline of its own.
-struct PreparedLayer {
-    std::shared_ptr<CachedPath> entry;
-    QPainterPath outline;
-};
+using Layer = std::shared_ptr<DrawnOnce<Rendering>>;
 
 // Under the lock: the layer, unless it is drawn, being drawn or asked for already.
-void AddPending(std::vector<PreparedLayer>& layers, const QPainterPath& outline, const QTransform& placement,
+void AddPending(std::vector<Layer>& layers, const QPainterPath& outline, const QTransform& placement,
                 const QPen* pen, const QColor& fill)
 {
-    std::shared_ptr<CachedPath> entry = Entry(outline, placement, pen, fill);
-    if (entry->state != CachedPath::State::Pending || entry->asked)
+    const std::shared_ptr<CachedPath> entry = Entry(outline, placement, pen, fill);
+    if (entry->asked || entry->pixels->Started())
         return;
     entry->asked = true;
-    layers.push_back({std::move(entry), Unshared(outline)});
-}
-
-void RenderLayer(const PreparedLayer& layer)
-{
-    std::unique_lock<std::mutex> lock(g_mutex);
-    DrawIfPending(lock, *layer.entry, layer.outline);
+    layers.push_back(entry->pixels);
 }
 
 }  // namespace
@@ -154,14 +134,14 @@ void PaintCachedPath(QPainter& painter, const QPainterPath& outline, const QTran
 {
     QPoint whole;
     const QTransform placement = PlacementOf(transform, whole);
-    Rendering rendering;
+    Layer pixels;
     {
-        std::unique_lock<std::mutex> lock(g_mutex);
-        const std::shared_ptr<CachedPath> entry = Entry(outline, placement, pen, fill);
-        g_paintRenderings += DrawIfPending(lock, *entry, outline);
-        g_drawn.wait(lock, [&entry] { return entry->state == CachedPath::State::Drawn; });
-        rendering = entry->rendering;
+        std::lock_guard<std::mutex> lock(g_mutex);
+        pixels = Entry(outline, placement, pen, fill)->pixels;
     }
+    if (pixels->DrawUnlessStarted())
+        ++g_paintRenderings;
+    const Rendering rendering = pixels->Take();
     const QTransform saved = painter.transform();
     painter.resetTransform();
     painter.drawImage(whole + rendering.offset, rendering.pixels);
@@ -173,7 +153,7 @@ void PrepareCachedPaths(const QPainterPath& outline, const QTransform& transform
 {
     QPoint whole;
     const QTransform placement = PlacementOf(transform, whole);
-    std::vector<PreparedLayer> layers;
+    std::vector<Layer> layers;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         for (const QPen& pen : pens)
@@ -185,8 +165,8 @@ void PrepareCachedPaths(const QPainterPath& outline, const QTransform& transform
     // Starting a thread can take a good part of a millisecond: the caller
     // starts one, which starts the others.
     g_workers.Start([layers = std::move(layers)] {
-        for (const PreparedLayer& layer : layers)
-            g_workers.Start([layer] { RenderLayer(layer); });
+        for (const Layer& layer : layers)
+            g_workers.Start([layer] { layer->DrawUnlessStarted(); });
     });
 }
 
@@ -197,6 +177,5 @@ void FinishPreparedPaths()
 
 int PaintRenderings()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
     return g_paintRenderings;
 }
