@@ -59,7 +59,7 @@ TEST_P(SkinDrawnAhead, EqualsTheSamePictureDrawnDirectly)
     EXPECT_EQ(ahead->Take(), direct);
 
     // And through the program's path: a bitmap loaded by id.
-    SetSkinLanguageSource([chinese] { return chinese; });
+    SetSkinLanguageSource([language = chinese] { return language; });
     const BitmapProvider before = SetBitmapProvider({});
     InstallSkinBitmaps();
     CBitmap bitmap;
