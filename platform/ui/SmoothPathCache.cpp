@@ -88,7 +88,8 @@ Rendering Render(const QPainterPath& outline, const Drawing& key)
 }
 
 // Under the lock, the oldest beyond the cache's size; only drawn ones may go:
-// one not drawn yet is owed to whoever waits for it or was asked to draw it.
+// one not drawn yet stays, so that a paint finds the layer a worker is drawing
+// or was asked to draw instead of drawing it again.
 void DropOldestDrawn()
 {
     for (auto entry = g_cache.end(); g_cache.size() > kEntries && entry != g_cache.begin();) {
